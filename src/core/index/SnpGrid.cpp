@@ -1,0 +1,269 @@
+#include "index/SnpGrid.h"
+
+#include "index/CsvLoader.h"
+#include "lookup/AutomaticCompare.h"
+#include "lookup/CellSearch.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Compaction rewrites the arena; below this much waste it is not worth the copy.
+constexpr qsizetype kMinWasteToCompact = 1 << 20;
+
+} // namespace
+
+SnpGrid::SnpGrid(QObject *parent)
+    : QObject(parent), m_rows(kInitialRows), m_readOnly(kColumns, false)
+{
+}
+
+QString SnpGrid::Cells(int column, int row) const
+{
+    return CellView(column, row).toString();
+}
+
+QStringView SnpGrid::CellView(int column, int row) const
+{
+    if (row < 0 || row >= RowCount() || column < 0)
+        return {};
+    const Row &r = m_rows[row];
+    if (static_cast<quint32>(column) >= r.fieldCount)
+        return {};
+    const Span &span = m_spans[r.firstSpan + column];
+    return QStringView(m_arena).mid(span.offset, span.length);
+}
+
+SnpGrid::Span *SnpGrid::spanFor(int column, int row)
+{
+    Row &r = m_rows[row];
+    const auto needed = static_cast<quint32>(column) + 1;
+    if (needed > r.fieldCount) {
+        const bool rowIsLast = r.firstSpan + r.fieldCount == m_spans.size();
+        if (!rowIsLast) {
+            // Move the row's spans to the end, where it can grow.
+            const auto newFirst = static_cast<quint32>(m_spans.size());
+            for (quint32 i = 0; i < r.fieldCount; ++i)
+                m_spans.push_back(m_spans[r.firstSpan + i]);
+            r.firstSpan = newFirst;
+        }
+        m_spans.resize(r.firstSpan + needed);
+        r.fieldCount = needed;
+    }
+    return &m_spans[r.firstSpan + column];
+}
+
+void SnpGrid::storeText(Span &span, QStringView text)
+{
+    const auto length = static_cast<quint32>(text.size());
+    if (length <= span.length) {
+        // Shorter texts (trimming, for one) overwrite their old place.
+        if (length > 0)
+            std::copy(text.begin(), text.end(), m_arena.data() + span.offset);
+        m_wasted += span.length - length;
+    } else {
+        m_wasted += span.length;
+        Q_ASSERT(m_arena.size() + length <= std::numeric_limits<quint32>::max());
+        span.offset = static_cast<quint32>(m_arena.size());
+        m_arena.append(text);
+    }
+    span.length = length;
+}
+
+void SnpGrid::SetCells(int column, int row, QStringView text)
+{
+    if (row < 0 || row >= RowCount() || column < 0 || column >= m_columnCount)
+        return;
+    if (CellView(column, row) == text)
+        return;
+    const bool bracketed = IsUpdating();
+    if (bracketed)
+        noteChange();
+    storeText(*spanFor(column, row), text);
+    if (!bracketed)
+        emit cellChanged(column, row);
+}
+
+void SnpGrid::CopyCells(const SnpGrid &source, int sourceRow, int row, int columnCount)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    BeginUpdate();
+    for (int column = 0; column < columnCount && column < m_columnCount; ++column)
+        SetCells(column, row, source.CellView(column, sourceRow));
+    EndUpdate();
+}
+
+void SnpGrid::SetRowCount(int rowCount)
+{
+    rowCount = std::max(rowCount, 0);
+    if (rowCount == RowCount())
+        return;
+    BeginUpdate();
+    noteChange();
+    for (auto r = static_cast<std::size_t>(rowCount); r < m_rows.size(); ++r)
+        for (quint32 i = 0; i < m_rows[r].fieldCount; ++i)
+            m_wasted += m_spans[m_rows[r].firstSpan + i].length;
+    m_rows.resize(rowCount);
+    EndUpdate();
+}
+
+void SnpGrid::RaiseColumnCount(int columnCount)
+{
+    if (columnCount <= m_columnCount)
+        return;
+    BeginUpdate();
+    noteChange();
+    m_columnCount = columnCount;
+    EndUpdate();
+}
+
+void SnpGrid::Reserve(int rowCount, qsizetype characters)
+{
+    m_rows.reserve(std::max(rowCount, 0));
+    m_arena.reserve(m_arena.size() + characters);
+}
+
+void SnpGrid::DeleteRow(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    BeginUpdate();
+    noteChange();
+    for (quint32 i = 0; i < m_rows[row].fieldCount; ++i)
+        m_wasted += m_spans[m_rows[row].firstSpan + i].length;
+    m_rows.erase(m_rows.begin() + row);
+    EndUpdate();
+}
+
+void SnpGrid::DeleteRowsWhere(const std::function<bool(int)> &doomed)
+{
+    BeginUpdate();
+    std::size_t kept = std::min<std::size_t>(1, m_rows.size());
+    for (std::size_t r = kept; r < m_rows.size(); ++r) {
+        if (doomed(static_cast<int>(r))) {
+            noteChange();
+            for (quint32 i = 0; i < m_rows[r].fieldCount; ++i)
+                m_wasted += m_spans[m_rows[r].firstSpan + i].length;
+        } else {
+            m_rows[kept++] = m_rows[r];
+        }
+    }
+    m_rows.resize(kept);
+    EndUpdate();
+}
+
+void SnpGrid::Clear()
+{
+    BeginUpdate();
+    noteChange();
+    for (Row &row : m_rows)
+        row = Row{};
+    m_spans.clear();
+    m_arena.clear();
+    m_wasted = 0;
+    EndUpdate();
+}
+
+void SnpGrid::BeginUpdate()
+{
+    ++m_updateDepth;
+}
+
+void SnpGrid::EndUpdate()
+{
+    if (m_updateDepth == 0)
+        return;
+    if (--m_updateDepth > 0 || !m_changePending)
+        return;
+    m_changePending = false;
+    compactIfWasteful();
+    emit changed();
+}
+
+void SnpGrid::noteChange()
+{
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    emit aboutToChange();
+}
+
+void SnpGrid::compactIfWasteful()
+{
+    if (m_wasted < kMinWasteToCompact || m_wasted < m_arena.size() / 2)
+        return;
+    QString arena;
+    arena.reserve(m_arena.size() - m_wasted);
+    std::vector<Span> spans;
+    spans.reserve(m_spans.size());
+    for (Row &row : m_rows) {
+        const auto first = static_cast<quint32>(spans.size());
+        for (quint32 i = 0; i < row.fieldCount; ++i) {
+            const Span &old = m_spans[row.firstSpan + i];
+            spans.push_back({static_cast<quint32>(arena.size()), old.length});
+            arena.append(QStringView(m_arena).mid(old.offset, old.length));
+        }
+        row.firstSpan = first;
+    }
+    m_arena = std::move(arena);
+    m_spans = std::move(spans);
+    m_wasted = 0;
+}
+
+void SnpGrid::SetColumnReadOnly(int column, bool readOnly)
+{
+    if (column < 0)
+        return;
+    if (static_cast<std::size_t>(column) >= m_readOnly.size())
+        m_readOnly.resize(column + 1, false);
+    m_readOnly[column] = readOnly;
+}
+
+bool SnpGrid::IsColumnReadOnly(int column) const
+{
+    return column >= 0 && static_cast<std::size_t>(column) < m_readOnly.size() && m_readOnly[column];
+}
+
+void SnpGrid::SetSortColumn(int column)
+{
+    if (column == m_sortColumn)
+        return;
+    m_sortColumn = column;
+    if (RowCount() <= 2)
+        return;
+    BeginUpdate();
+    noteChange();
+    // Whole rows move; only their span records are swapped, never their text.
+    std::sort(m_rows.begin() + 1, m_rows.end(), [this, column](const Row &a, const Row &b) {
+        const auto cell = [this, column](const Row &r) {
+            if (static_cast<quint32>(column) >= r.fieldCount)
+                return QStringView();
+            const Span &span = m_spans[r.firstSpan + column];
+            return QStringView(m_arena).mid(span.offset, span.length);
+        };
+        return CompareAutomatic(cell(a), cell(b)) < 0;
+    });
+    EndUpdate();
+}
+
+void SnpGrid::LoadFromCSV(const QString &fileName, int maxRows)
+{
+    CsvLoader::Load(*this, fileName, maxRows);
+}
+
+CellRef SnpGrid::FindFirst(const QString &text)
+{
+    m_searchText = text.toUpper();
+    m_lastMatch = FindCellContaining(*this, m_searchText, CellRef{0, 1});
+    return m_lastMatch;
+}
+
+CellRef SnpGrid::FindNext()
+{
+    const CellRef start = m_lastMatch.isValid() ? CellRef{m_lastMatch.column, m_lastMatch.row + 1}
+                                                : CellRef{0, 1};
+    m_lastMatch = FindCellContaining(*this, m_searchText, start);
+    return m_lastMatch;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+// A cell address; a search that finds nothing gives (-1, -1).
+struct CellRef
+{
+    int column = -1;
+    int row = -1;
+
+    bool isValid() const { return row >= 0; }
+    bool operator==(const CellRef &other) const { return column == other.column && row == other.row; }
+};
+
+// The table behind both grids of the main window: text cells addressed by (column, row),
+// row 0 holding the titles. Any address outside the table reads as the empty string.
+//
+// Rows are ragged: a row stores only the fields written to it, so one line with a million
+// fields raises ColumnCount without allocating rows x columns. All characters live in one
+// arena string and each cell is a span of it, which keeps a million-row index in a few
+// hundred bytes a row instead of one heap string per cell.
+//
+// Changes are announced for views: aboutToChange() before the first change inside the
+// outermost update bracket and changed() when that bracket closes, so a bulk change repaints
+// once; a single cell written outside a bracket is announced by cellChanged() alone.
+class SnpGrid : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kColumns = 6;
+    static constexpr int kInitialRows = 12;
+
+    explicit SnpGrid(QObject *parent = nullptr);
+
+    QString Cells(int column, int row) const;
+    // The same text without a copy; valid until the grid next changes.
+    QStringView CellView(int column, int row) const;
+    // Stores the text unchanged. Writes outside the table are ignored.
+    void SetCells(int column, int row, QStringView text);
+    // Copies columns 0 .. columnCount - 1 of a row of another grid into a row of this one.
+    void CopyCells(const SnpGrid &source, int sourceRow, int row, int columnCount);
+
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    // Adds empty rows at the end, or removes rows (and their contents) from the end.
+    void SetRowCount(int rowCount);
+    int ColumnCount() const { return m_columnCount; }
+    // ColumnCount grows to hold the widest line loaded and is never lowered.
+    void RaiseColumnCount(int columnCount);
+    // Makes room for that many rows and characters, so a bulk fill does not reallocate.
+    void Reserve(int rowCount, qsizetype characters);
+
+    void DeleteRow(int row);
+    // Removes every data row for which doomed(row) is true in one pass; the survivors keep
+    // their order. Row 0 is never removed.
+    void DeleteRowsWhere(const std::function<bool(int row)> &doomed);
+    // Empties every cell, row 0 included; RowCount and ColumnCount stay.
+    void Clear();
+
+    void BeginUpdate();
+    void EndUpdate();
+    bool IsUpdating() const { return m_updateDepth > 0; }
+
+    void SetColumnReadOnly(int column, bool readOnly);
+    bool IsColumnReadOnly(int column) const;
+
+    // The grid forgets its sort column, so that the next SetSortColumn always sorts.
+    void ClearSortColumn() { m_sortColumn = -1; }
+    int SortColumn() const { return m_sortColumn; }
+    // Sorts the data rows ascending by that column, unless it already is the sort column.
+    void SetSortColumn(int column);
+
+    // Fills the grid from a CSV file (see CsvLoader). Throws KelvError before any cell
+    // changes when the file cannot be read or holds no line.
+    void LoadFromCSV(const QString &fileName, int maxRows);
+
+    // Substring search over every cell, column by column (see CellSearch); the grid keeps
+    // the search text and the last match between calls.
+    CellRef FindFirst(const QString &text);
+    CellRef FindNext();
+
+signals:
+    void aboutToChange();
+    void changed();
+    void cellChanged(int column, int row);
+
+private:
+    struct Span
+    {
+        quint32 offset = 0;
+        quint32 length = 0;
+    };
+    struct Row
+    {
+        quint32 firstSpan = 0;
+        quint32 fieldCount = 0;
+    };
+
+    // Called by every mutation before it changes anything.
+    void noteChange();
+    Span *spanFor(int column, int row);
+    void storeText(Span &span, QStringView text);
+    void compactIfWasteful();
+
+    QString m_arena;
+    std::vector<Span> m_spans;
+    std::vector<Row> m_rows;
+    qsizetype m_wasted = 0;
+    int m_columnCount = kColumns;
+    std::vector<bool> m_readOnly;
+    int m_updateDepth = 0;
+    bool m_changePending = false;
+    int m_sortColumn = -1;
+    QString m_searchText;
+    CellRef m_lastMatch;
+};

@@ -1,0 +1,45 @@
+#include "lookup/AutomaticCompare.h"
+
+#include <optional>
+
+namespace {
+
+// A plain decimal number: an optional sign, digits, optionally a full stop and digits.
+// Haplogroup names begin with a letter, so the common case returns at the first character.
+std::optional<double> plainNumber(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QChar first = text.front();
+    if (!first.isDigit() && first != u'-' && first != u'+' && first != u'.')
+        return std::nullopt;
+    qsizetype i = (first == u'-' || first == u'+') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
+int CompareAutomatic(QStringView a, QStringView b)
+{
+    if (const auto x = plainNumber(a)) {
+        if (const auto y = plainNumber(b))
+            return *x < *y ? -1 : (*x > *y ? 1 : 0);
+    }
+    const int order = a.compare(b, Qt::CaseSensitive);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}

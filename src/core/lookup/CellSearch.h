@@ -1,0 +1,11 @@
+#pragma once
+
+#include "index/SnpGrid.h"
+
+#include <QString>
+
+// The first cell at or after `from` whose upper-cased text contains `upperText`, visiting
+// column 0 from row 1 down, then column 1, and so on to the last column; row 0 is never
+// searched. An empty text matches nothing; the text "" (two double quotes) matches the
+// empty cells and only those. Returns (-1, -1) when nothing matches.
+CellRef FindCellContaining(const SnpGrid &grid, const QString &upperText, CellRef from);
