@@ -1,0 +1,85 @@
+#include "config/Folders.h"
+
+#include "KelvError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr QChar kSeparator = u'/';
+
+// The folder part of path, keeping the root; empty for a single relative name, whose folder
+// is the current one.
+QString ParentFolder(const QString &path)
+{
+    if (path.isEmpty())
+        throw KelvError(QStringLiteral("Path is empty"));
+    qsizetype end = path.size();
+    while (end > 1 && path[end - 1] == kSeparator)
+        --end;
+    const qsizetype separator = path.lastIndexOf(kSeparator, end - 1);
+    if (separator < 0)
+        return QString();
+    if (separator == 0)
+        return QString(kSeparator);
+    return path.left(separator);
+}
+
+// Symbolic links count by their target.
+bool IsFolder(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString ChooseDownloadDir(const Folders &folders)
+{
+    if (IsFolder(folders.ProfileDownloadsDir))
+        return folders.ProfileDownloadsDir;
+    if (IsFolder(folders.DocumentsDownloadsDir))
+        return folders.DocumentsDownloadsDir;
+    return folders.DocumentsDir;
+}
+
+} // namespace
+
+Folders InitFolders()
+{
+    return InitFoldersFrom(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot)
+{
+    Folders folders;
+    folders.DocumentsDir = documentsDir;
+    const QString profileDir = ParentFolder(documentsDir);
+    folders.DesktopDir = JoinPath(profileDir, u"Desktop");
+    folders.ProfileDownloadsDir = JoinPath(profileDir, u"Downloads");
+    folders.DocumentsDownloadsDir = JoinPath(documentsDir, u"Downloads");
+    folders.DefaultDownloadDir = ChooseDownloadDir(folders);
+    folders.AppDataRoot = appDataRoot;
+    folders.AppDataDir = JoinPath(JoinPath(appDataRoot, u"Dunmarrow"), u"KELV");
+    // A folder that cannot be made only means the settings cannot be saved; writing them
+    // reports that when it happens.
+    QDir().mkpath(folders.AppDataDir);
+    return folders;
+}
+
+QString JoinPath(QStringView first, QStringView second)
+{
+    if (first.contains(QChar(u'\0')) || second.contains(QChar(u'\0')))
+        throw KelvError(QStringLiteral("Invalid characters in path"));
+    if (first.isEmpty())
+        return second.toString();
+    if (second.isEmpty())
+        return first.toString();
+    if (second.startsWith(kSeparator))
+        return second.toString();
+    QString joined = first.toString();
+    if (!joined.endsWith(kSeparator))
+        joined += kSeparator;
+    joined += second;
+    return joined;
+}

@@ -1,0 +1,316 @@
+#include "config/IniFile.h"
+
+#include "KelvError.h"
+#include "text/TextDecoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The longest value a read returns: what the private-profile functions give with the usual
+// buffer of 2,048 characters.
+constexpr qsizetype kMaxValueLength = 2047;
+
+// The lines of a file, and what it takes to write them back in the file's own form.
+struct IniText
+{
+    QStringList lines;
+    QString lineBreak = QStringLiteral("\n");
+    std::optional<QStringConverter::Encoding> markedEncoding;
+};
+
+struct KeyLine
+{
+    QStringView name;
+    QStringView value;
+};
+
+KelvError UnableToWrite(const QString &path)
+{
+    return KelvError(QStringLiteral("Unable to write to ") + path);
+}
+
+// The blanks dropped around names and values: white space and the DOS end-of-file mark.
+bool IsBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r') || u == 0x1A;
+}
+
+QStringView TrimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool SameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool HasLineBreak(QStringView text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// The name that a header line "[Name]" gives its section; nothing for any other line.
+std::optional<QStringView> SectionName(QStringView line)
+{
+    const QStringView trimmed = TrimBlanks(line);
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return TrimBlanks(trimmed.mid(1, close - 1));
+}
+
+bool OpensSection(QStringView line, QStringView section)
+{
+    const std::optional<QStringView> name = SectionName(line);
+    return name && SameName(*name, section);
+}
+
+// A "Name=Value" line split at its first equals sign; nothing for a line without one.
+// Comment lines need no rule of their own: a name that starts with ";" matches no key.
+std::optional<KeyLine> SplitKeyLine(QStringView line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    return KeyLine{TrimBlanks(line.left(equals)), TrimBlanks(line.mid(equals + 1))};
+}
+
+QString KeyLineText(QStringView name, QStringView value)
+{
+    return name.toString() + u'=' + value.toString();
+}
+
+QStringView WithoutEnclosingQuotes(QStringView value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+int DigitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (base == 16 && u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (base == 16 && u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The text as a whole 32-bit integer: an optional sign, then decimal digits, or hexadecimal
+// digits after "0x" or "$" (a 32-bit pattern, up to FFFFFFFF); nothing for any other text.
+std::optional<qint64> ParseInt32(QStringView text)
+{
+    bool negative = false;
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    int base = 10;
+    if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        text = text.mid(2);
+    } else if (text.startsWith(u'$')) {
+        base = 16;
+        text = text.mid(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    const quint64 limit = base == 16 ? 0xFFFFFFFFu : negative ? 0x80000000u : 0x7FFFFFFFu;
+    quint64 magnitude = 0;
+    for (const QChar c : text) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    return negative ? -qint64(magnitude) : qint64(magnitude);
+}
+
+std::optional<QStringConverter::Encoding> MarkedEncoding(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringConverter::Utf8;
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// Text without a byte-order mark is taken as UTF-8 when it is valid UTF-8; DecodeFileText
+// handles the marks and reads any other text as Windows-1252.
+QString DecodeText(const QByteArray &bytes)
+{
+    if (!MarkedEncoding(bytes)) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return DecodeFileText(bytes);
+}
+
+IniText ParseText(const QByteArray &bytes)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
+    IniText text;
+    text.markedEncoding = MarkedEncoding(bytes);
+    const QString decoded = DecodeText(bytes);
+    const QRegularExpressionMatch firstBreak = lineBreaks.match(decoded);
+    if (firstBreak.hasMatch())
+        text.lineBreak = firstBreak.captured();
+    text.lines = decoded.split(lineBreaks);
+    if (text.lines.last().isEmpty())
+        text.lines.removeLast();
+    return text;
+}
+
+QByteArray EncodeText(const IniText &text)
+{
+    QString joined;
+    for (const QString &line : text.lines)
+        joined += line + text.lineBreak;
+    if (!text.markedEncoding)
+        return joined.toUtf8();
+    QStringEncoder encoder(*text.markedEncoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(joined);
+}
+
+// The file's text; nothing when it does not exist or cannot be read.
+std::optional<IniText> LoadText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ParseText(file.readAll());
+}
+
+IniText LoadTextForUpdate(const QString &path)
+{
+    if (std::optional<IniText> text = LoadText(path))
+        return std::move(*text);
+    // A file that is there but cannot be read must not be replaced by one without its lines.
+    if (QFileInfo::exists(path))
+        throw UnableToWrite(path);
+    return IniText();
+}
+
+void SaveText(const QString &path, const IniText &text)
+{
+    const QByteArray bytes = EncodeText(text);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw UnableToWrite(path);
+}
+
+// The line that holds key in a section named section: the first in the file, whichever of
+// several sections of that name holds it; -1 when there is none.
+qsizetype FindKeyLine(const QStringList &lines, QStringView section, QStringView key)
+{
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const std::optional<QStringView> name = SectionName(lines[i])) {
+            inSection = SameName(*name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const std::optional<KeyLine> keyLine = SplitKeyLine(lines[i]);
+        if (keyLine && SameName(keyLine->name, key))
+            return i;
+    }
+    return -1;
+}
+
+// Where a new key line goes in the first section named section: after its last line that is
+// not blank, so that blank lines still separate it from the next section; -1 when the file
+// has no such section.
+qsizetype KeyInsertionIndex(const QStringList &lines, QStringView section)
+{
+    qsizetype header = 0;
+    while (header < lines.size() && !OpensSection(lines[header], section))
+        ++header;
+    if (header == lines.size())
+        return -1;
+    qsizetype insertAt = header + 1;
+    for (qsizetype i = header + 1; i < lines.size() && !SectionName(lines[i]); ++i) {
+        if (!TrimBlanks(lines[i]).isEmpty())
+            insertAt = i + 1;
+    }
+    return insertAt;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+QString IniFile::ReadString(QStringView section, QStringView key, const QString &defaultValue) const
+{
+    const std::optional<IniText> text = LoadText(m_path);
+    if (!text)
+        return defaultValue;
+    const qsizetype line = FindKeyLine(text->lines, section, key);
+    if (line < 0)
+        return defaultValue;
+    const QStringView value = WithoutEnclosingQuotes(SplitKeyLine(text->lines[line])->value);
+    return value.left(kMaxValueLength).toString();
+}
+
+bool IniFile::ReadBool(QStringView section, QStringView key, bool defaultValue) const
+{
+    const std::optional<qint64> number = ParseInt32(ReadString(section, key, QString()));
+    return number ? *number != 0 : defaultValue;
+}
+
+void IniFile::WriteString(QStringView section, QStringView key, QStringView value)
+{
+    // A line break would split the key line and let the value pose as further lines.
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+        throw UnableToWrite(m_path);
+    IniText text = LoadTextForUpdate(m_path);
+    if (const qsizetype line = FindKeyLine(text.lines, section, key); line >= 0) {
+        // The stored spelling of the name stays, as a hand-edited file had it.
+        text.lines[line] = KeyLineText(SplitKeyLine(text.lines[line])->name, value);
+    } else if (const qsizetype insertAt = KeyInsertionIndex(text.lines, section); insertAt >= 0) {
+        text.lines.insert(insertAt, KeyLineText(key, value));
+    } else {
+        if (!text.lines.isEmpty() && !TrimBlanks(text.lines.last()).isEmpty())
+            text.lines.append(QString());
+        text.lines.append(QString(u'[') + section.toString() + u']');
+        text.lines.append(KeyLineText(key, value));
+    }
+    SaveText(m_path, text);
+}
+
+void IniFile::WriteBool(QStringView section, QStringView key, bool value)
+{
+    WriteString(section, key, value ? u"1" : u"0");
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "config/Folders.h"
+
+#include <QString>
+
+// The address from which the SNP index file is downloaded unless the settings file names
+// another; set at build time by the CMake cache variable KELV_DOWNLOAD_URL.
+QString BuiltInDownloadURL();
+
+// The settings values of a run. The three folder values have no default of their own: they
+// are completed from the standard folders by ApplyFolderKeys.
+struct SettingsValues
+{
+    QString DownloadDir;
+    QString SNPFileName;
+    QString ExportDir;
+    QString DownloadURL = BuiltInDownloadURL();
+    bool ShowMessage = true;
+    bool WordWrap = false;
+    bool OpenPDF = true;
+};
+
+// The three folder keys as the settings file holds them, empty when it does not give them.
+struct StoredFolderKeys
+{
+    QString DownloadDir;
+    QString SNPFileName;
+    QString ExportDir;
+};
+
+// The settings file in the per-user data folder: AppDataDir/kelv.ini.
+QString IniPathFor(const Folders &folders);
+
+// Reads the settings file at iniPath: the folder keys (section Folders) into the result, and
+// DownloadURL (section Folders, where WriteSettings puts it), ShowMessage, WordWrap and
+// OpenPDF (section Settings) into the fields of the same names of settings, each with its
+// default when the file does not give it. Leaves the folder fields of settings alone. Never
+// fails: a missing folder, file, section or key gives the default.
+StoredFolderKeys ReadSettings(const QString &iniPath, SettingsValues &settings);
+
+// Completes the folder values of settings from the keys read: a key that is not empty is
+// taken as it is; otherwise DownloadDir is the default download folder, SNPFileName
+// "SNP-Index.csv" and ExportDir the Desktop folder.
+void ApplyFolderKeys(const StoredFolderKeys &keys, const Folders &folders, SettingsValues &settings);
+
+// Writes the eight keys in this order, each reaching the file before the next is written:
+// Folders AppDataDir, DownloadDir, ExportDir, SNPFileName, DownloadURL, then Settings
+// ShowMessage, WordWrap, OpenPDF (booleans as 1 and 0). Other lines of the file stay. Throws
+// KelvError("Unable to write to " + iniPath) at the first key that cannot be written: the keys
+// before it stay in the file and the later ones are not written.
+void WriteSettings(const QString &iniPath, const QString &appDataDir, const SettingsValues &values);

@@ -1,0 +1,241 @@
+#include "KelvError.h"
+#include "config/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestFolders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void joinPath_data();
+    void joinPath();
+    void joinPathRejectsNul_data();
+    void joinPathRejectsNul();
+
+    void initFolders_data();
+    void initFolders();
+    void downloadFolderFallback_data();
+    void downloadFolderFallback();
+    void foldersBesideDocuments_data();
+    void foldersBesideDocuments();
+    void unreportedDocumentsFolder();
+    void unreportedAppDataFolder();
+    void appDataFolderThatCannotBeMade();
+
+private:
+    QString inHome(const QString &relative) const { return m_home->filePath(relative); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+// Every test gets a home of its own, so that the desktop's folders are the test's.
+void TestFolders::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(inHome(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(inHome(QStringLiteral(".local/share"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(inHome(QStringLiteral(".cache"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(inHome(QStringLiteral(".local/state"))));
+}
+
+void TestFolders::joinPath_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("two parts") << "/home/ann" << "Desktop" << "/home/ann/Desktop";
+    QTest::newRow("first ends with a separator") << "/home/ann/" << "Desktop" << "/home/ann/Desktop";
+    QTest::newRow("root") << "/" << "Desktop" << "/Desktop";
+    QTest::newRow("relative parts") << "Dunmarrow" << "KELV/kelv.ini" << "Dunmarrow/KELV/kelv.ini";
+    QTest::newRow("empty first") << "" << "SNP-Index.csv" << "SNP-Index.csv";
+    QTest::newRow("empty second") << "/data/snp/" << "" << "/data/snp/";
+    QTest::newRow("both empty") << "" << "" << "";
+    QTest::newRow("rooted second") << "/data/snp/" << "/elsewhere/SNP-Index.csv" << "/elsewhere/SNP-Index.csv";
+    QTest::newRow("backslash is an ordinary character") << "C:\\data" << "x.csv" << "C:\\data/x.csv";
+    QTest::newRow("control character allowed") << "/data/a\tb" << "x.csv" << "/data/a\tb/x.csv";
+}
+
+void TestFolders::joinPath()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, expected);
+
+    QCOMPARE(JoinPath(first, second), expected);
+}
+
+void TestFolders::joinPathRejectsNul_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    const QString withNul = QStringLiteral("SNP") + QChar(u'\0') + QStringLiteral(".csv");
+    QTest::newRow("in the first part") << withNul << "x.csv";
+    QTest::newRow("in the second part") << "/data" << withNul;
+    QTest::newRow("beside an empty part") << "" << withNul;
+    QTest::newRow("beside a rooted part") << withNul << "/data/x.csv";
+}
+
+void TestFolders::joinPathRejectsNul()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    try {
+        JoinPath(first, second);
+        QFAIL("no error");
+    } catch (const KelvError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Invalid characters in path"));
+    }
+}
+
+void TestFolders::initFolders_data()
+{
+    QTest::addColumn<QString>("userDirs");
+    QTest::addColumn<QString>("profile");
+
+    QTest::newRow("default Documents folder") << QString() << QString();
+    QTest::newRow("Documents moved by user-dirs.dirs")
+        << QStringLiteral("XDG_DOCUMENTS_DIR=\"$HOME/Files/Documents\"\n") << QStringLiteral("Files/");
+}
+
+void TestFolders::initFolders()
+{
+    QFETCH(QString, userDirs);
+    QFETCH(QString, profile);
+    if (!userDirs.isNull()) {
+        QVERIFY(QDir().mkpath(inHome(QStringLiteral(".config"))));
+        QFile file(inHome(QStringLiteral(".config/user-dirs.dirs")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(userDirs.toUtf8());
+    }
+
+    const Folders folders = InitFolders();
+
+    QCOMPARE(folders.DocumentsDir, inHome(profile + "Documents"));
+    QCOMPARE(folders.DesktopDir, inHome(profile + "Desktop"));
+    QCOMPARE(folders.ProfileDownloadsDir, inHome(profile + "Downloads"));
+    QCOMPARE(folders.DocumentsDownloadsDir, inHome(profile + "Documents/Downloads"));
+    QCOMPARE(folders.DefaultDownloadDir, folders.DocumentsDir);
+    QCOMPARE(folders.AppDataRoot, inHome(QStringLiteral(".config")));
+    QCOMPARE(folders.AppDataDir, inHome(QStringLiteral(".config/Dunmarrow/KELV")));
+    QVERIFY(QFileInfo(folders.AppDataDir).isDir());
+}
+
+void TestFolders::downloadFolderFallback_data()
+{
+    QTest::addColumn<QString>("profileDownloads");
+    QTest::addColumn<bool>("documentsDownloads");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("neither") << "" << false << "Documents";
+    QTest::newRow("inside Documents only") << "" << true << "Documents/Downloads";
+    QTest::newRow("beside Documents only") << "folder" << false << "Downloads";
+    QTest::newRow("both") << "folder" << true << "Downloads";
+    QTest::newRow("a file beside Documents") << "file" << true << "Documents/Downloads";
+    QTest::newRow("a link to a folder beside Documents") << "link" << true << "Downloads";
+    QTest::newRow("a dangling link beside Documents") << "dangling link" << false << "Documents";
+}
+
+void TestFolders::downloadFolderFallback()
+{
+    QFETCH(QString, profileDownloads);
+    QFETCH(bool, documentsDownloads);
+    QFETCH(QString, expected);
+    QDir home(m_home->path());
+    QVERIFY(home.mkpath(QStringLiteral("Documents")));
+    if (documentsDownloads)
+        QVERIFY(home.mkpath(QStringLiteral("Documents/Downloads")));
+    const QString downloads = inHome(QStringLiteral("Downloads"));
+    if (profileDownloads == u"folder")
+        QVERIFY(home.mkpath(downloads));
+    if (profileDownloads == u"file") {
+        QFile file(downloads);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (profileDownloads == u"link") {
+        QVERIFY(home.mkpath(QStringLiteral("Elsewhere")));
+        QVERIFY(QFile::link(inHome(QStringLiteral("Elsewhere")), downloads));
+    }
+    if (profileDownloads == u"dangling link")
+        QVERIFY(QFile::link(inHome(QStringLiteral("Nowhere")), downloads));
+
+    const Folders folders = InitFoldersFrom(inHome(QStringLiteral("Documents")), inHome(QStringLiteral("config")));
+
+    QCOMPARE(folders.DefaultDownloadDir, inHome(expected));
+}
+
+void TestFolders::foldersBesideDocuments_data()
+{
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("documentsDownloads");
+
+    QTest::newRow("trailing separator") << "/home/ann/Documents/" << "/home/ann/Desktop" << "/home/ann/Documents/Downloads";
+    QTest::newRow("folder at the root") << "/Documents" << "/Desktop" << "/Documents/Downloads";
+    QTest::newRow("the root itself") << "/" << "/Desktop" << "/Downloads";
+    QTest::newRow("relative name") << "Documents" << "Desktop" << "Documents/Downloads";
+}
+
+void TestFolders::foldersBesideDocuments()
+{
+    QFETCH(QString, documents);
+    QFETCH(QString, desktop);
+    QFETCH(QString, documentsDownloads);
+
+    const Folders folders = InitFoldersFrom(documents, inHome(QStringLiteral("config")));
+
+    QCOMPARE(folders.DesktopDir, desktop);
+    QCOMPARE(folders.DocumentsDownloadsDir, documentsDownloads);
+}
+
+void TestFolders::unreportedDocumentsFolder()
+{
+    try {
+        InitFoldersFrom(QString(), inHome(QStringLiteral("config")));
+        QFAIL("no error");
+    } catch (const KelvError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Path is empty"));
+    }
+    QVERIFY(!QFileInfo::exists(inHome(QStringLiteral("config"))));
+}
+
+void TestFolders::unreportedAppDataFolder()
+{
+    const QString previous = QDir::currentPath();
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(m_home->path()));
+
+    const Folders folders = InitFoldersFrom(inHome(QStringLiteral("Documents")), QString());
+
+    QCOMPARE(folders.AppDataRoot, QString());
+    QCOMPARE(folders.AppDataDir, QStringLiteral("Dunmarrow/KELV"));
+    QVERIFY(QFileInfo(inHome(QStringLiteral("Dunmarrow/KELV"))).isDir());
+}
+
+void TestFolders::appDataFolderThatCannotBeMade()
+{
+    const QString root = inHome(QStringLiteral("config"));
+    QFile file(root);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+
+    const Folders folders = InitFoldersFrom(inHome(QStringLiteral("Documents")), root);
+
+    QCOMPARE(folders.AppDataDir, root + QStringLiteral("/Dunmarrow/KELV"));
+    QVERIFY(!QFileInfo::exists(folders.AppDataDir));
+}
+
+QTEST_GUILESS_MAIN(TestFolders)
+#include "test_folders.moc"

@@ -1,0 +1,281 @@
+#include "KelvError.h"
+#include "config/Folders.h"
+#include "config/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void builtInDownloadUrl();
+    void noFileGivesDefaults();
+    void readValues_data();
+    void readValues();
+    void firstWriteCreatesFile();
+    void writeKeepsHandEdits();
+    void writtenValuesReadBack();
+    void failedWriteKeepsEarlierKeys();
+
+private:
+    QString inHome(const QString &relative) const { return m_home->filePath(relative); }
+    void writeIni(const QByteArray &bytes) const;
+    QString iniText() const;
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    Folders m_folders;
+    QString m_iniPath;
+};
+
+// Every test gets a home of its own with a Downloads folder, and the folders of that home.
+void TestSettings::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(inHome(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(inHome(QStringLiteral(".local/share"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(inHome(QStringLiteral(".cache"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(inHome(QStringLiteral(".local/state"))));
+    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Downloads")));
+    m_folders = InitFolders();
+    m_iniPath = IniPathFor(m_folders);
+}
+
+void TestSettings::writeIni(const QByteArray &bytes) const
+{
+    QFile file(m_iniPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString TestSettings::iniText() const
+{
+    QFile file(m_iniPath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestSettings::builtInDownloadUrl()
+{
+    const QUrl url(BuiltInDownloadURL(), QUrl::StrictMode);
+
+    QVERIFY(url.isValid());
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QVERIFY(!url.host().isEmpty());
+    QCOMPARE(url.path(), QStringLiteral("/downloads/SNP-Index.csv"));
+}
+
+void TestSettings::noFileGivesDefaults()
+{
+    QCOMPARE(m_iniPath, inHome(QStringLiteral(".config/Dunmarrow/KELV/kelv.ini")));
+    QVERIFY(!QFileInfo::exists(m_iniPath));
+
+    SettingsValues settings;
+    const StoredFolderKeys keys = ReadSettings(m_iniPath, settings);
+    ApplyFolderKeys(keys, m_folders, settings);
+
+    QCOMPARE(settings.DownloadDir, inHome(QStringLiteral("Downloads")));
+    QCOMPARE(settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
+    QCOMPARE(settings.ExportDir, inHome(QStringLiteral("Desktop")));
+    QCOMPARE(settings.DownloadURL, BuiltInDownloadURL());
+    QCOMPARE(settings.ShowMessage, true);
+    QCOMPARE(settings.WordWrap, false);
+    QCOMPARE(settings.OpenPDF, true);
+    QVERIFY(!QFileInfo::exists(m_iniPath));
+}
+
+void TestSettings::readValues_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("downloadDir");
+    QTest::addColumn<QString>("snpFileName");
+    QTest::addColumn<QString>("exportDir");
+    QTest::addColumn<QString>("downloadUrl");
+    QTest::addColumn<bool>("showMessage");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<bool>("openPdf");
+
+    const QString builtIn = BuiltInDownloadURL();
+    QTest::newRow("values given")
+        << QByteArray("[Folders]\nDownloadDir=/data/snp/\nSNPFileName=Index-2016.csv\nExportDir=/data/out\n"
+                      "DownloadURL=https://mirror.example/snp.csv\n"
+                      "[Settings]\nShowMessage=0\nWordWrap=2\nOpenPDF=0x0\n")
+        << "/data/snp/" << "Index-2016.csv" << "/data/out" << "https://mirror.example/snp.csv"
+        << false << true << false;
+    QTest::newRow("empty folder keys keep the defaults")
+        << QByteArray("[Folders]\nDownloadDir=\nSNPFileName=\nExportDir=  \n")
+        << "Downloads" << "SNP-Index.csv" << "Desktop" << builtIn << true << false << true;
+    QTest::newRow("words are not booleans")
+        << QByteArray("[Settings]\nShowMessage=false\nWordWrap=true\nOpenPDF=no\n")
+        << "Downloads" << "SNP-Index.csv" << "Desktop" << builtIn << true << false << true;
+    QTest::newRow("empty address is read as empty")
+        << QByteArray("[Folders]\nDownloadURL=\n")
+        << "Downloads" << "SNP-Index.csv" << "Desktop" << "" << true << false << true;
+    QTest::newRow("keys in the other section are not read")
+        << QByteArray("[Settings]\nDownloadDir=/data\nDownloadURL=https://mirror.example/snp.csv\n"
+                      "[Folders]\nShowMessage=0\n")
+        << "Downloads" << "SNP-Index.csv" << "Desktop" << builtIn << true << false << true;
+}
+
+void TestSettings::readValues()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, downloadDir);
+    QFETCH(QString, snpFileName);
+    QFETCH(QString, exportDir);
+    QFETCH(QString, downloadUrl);
+    QFETCH(bool, showMessage);
+    QFETCH(bool, wordWrap);
+    QFETCH(bool, openPdf);
+    writeIni(content);
+
+    SettingsValues settings;
+    ApplyFolderKeys(ReadSettings(m_iniPath, settings), m_folders, settings);
+
+    QCOMPARE(settings.DownloadDir, QDir(m_home->path()).filePath(downloadDir));
+    QCOMPARE(settings.SNPFileName, snpFileName);
+    QCOMPARE(settings.ExportDir, QDir(m_home->path()).filePath(exportDir));
+    QCOMPARE(settings.DownloadURL, downloadUrl);
+    QCOMPARE(settings.ShowMessage, showMessage);
+    QCOMPARE(settings.WordWrap, wordWrap);
+    QCOMPARE(settings.OpenPDF, openPdf);
+}
+
+void TestSettings::firstWriteCreatesFile()
+{
+    SettingsValues settings;
+    ApplyFolderKeys(ReadSettings(m_iniPath, settings), m_folders, settings);
+
+    WriteSettings(m_iniPath, m_folders.AppDataDir, settings);
+
+    const QString home = m_home->path();
+    QCOMPARE(iniText(), QStringLiteral("[Folders]\n"
+                                       "AppDataDir=%1/.config/Dunmarrow/KELV\n"
+                                       "DownloadDir=%1/Downloads\n"
+                                       "ExportDir=%1/Desktop\n"
+                                       "SNPFileName=SNP-Index.csv\n"
+                                       "DownloadURL=%2\n"
+                                       "\n"
+                                       "[Settings]\n"
+                                       "ShowMessage=1\n"
+                                       "WordWrap=0\n"
+                                       "OpenPDF=1\n")
+                            .arg(home, BuiltInDownloadURL()));
+}
+
+void TestSettings::writeKeepsHandEdits()
+{
+    writeIni("; Edited by hand\n"
+             "[Window]\n"
+             "Left=10\n"
+             "\n"
+             "[settings]\n"
+             "  showmessage = 0  \n"
+             "Theme=dark\n"
+             "\n"
+             "[Folders]\n"
+             "ExportDir = /data/out\n"
+             "LastUsed=yesterday\n");
+    SettingsValues settings;
+    settings.DownloadDir = QStringLiteral("/data/snp/");
+    settings.SNPFileName = QStringLiteral("SNP-Index.csv");
+    settings.ExportDir = QStringLiteral("/data/pdf");
+    settings.DownloadURL = QStringLiteral("https://mirror.example/snp.csv");
+    settings.ShowMessage = false;
+    settings.WordWrap = true;
+
+    WriteSettings(m_iniPath, QStringLiteral("/appdata"), settings);
+
+    QCOMPARE(iniText(), QStringLiteral("; Edited by hand\n"
+                                       "[Window]\n"
+                                       "Left=10\n"
+                                       "\n"
+                                       "[settings]\n"
+                                       "showmessage=0\n"
+                                       "Theme=dark\n"
+                                       "WordWrap=1\n"
+                                       "OpenPDF=1\n"
+                                       "\n"
+                                       "[Folders]\n"
+                                       "ExportDir=/data/pdf\n"
+                                       "LastUsed=yesterday\n"
+                                       "AppDataDir=/appdata\n"
+                                       "DownloadDir=/data/snp/\n"
+                                       "SNPFileName=SNP-Index.csv\n"
+                                       "DownloadURL=https://mirror.example/snp.csv\n"));
+}
+
+// The address typed in the Settings dialog must be the one used after a restart.
+void TestSettings::writtenValuesReadBack()
+{
+    SettingsValues written;
+    written.DownloadDir = QStringLiteral("/data/Généalogie/");
+    written.SNPFileName = QStringLiteral("Index 2016.csv");
+    written.ExportDir = QStringLiteral("/data/Exports");
+    written.DownloadURL = QStringLiteral("https://mirror.example/snp.csv?year=2016");
+    written.ShowMessage = false;
+    written.WordWrap = true;
+    written.OpenPDF = false;
+
+    WriteSettings(m_iniPath, m_folders.AppDataDir, written);
+    SettingsValues read;
+    ApplyFolderKeys(ReadSettings(m_iniPath, read), m_folders, read);
+
+    QCOMPARE(read.DownloadDir, written.DownloadDir);
+    QCOMPARE(read.SNPFileName, written.SNPFileName);
+    QCOMPARE(read.ExportDir, written.ExportDir);
+    QCOMPARE(read.DownloadURL, written.DownloadURL);
+    QCOMPARE(read.ShowMessage, written.ShowMessage);
+    QCOMPARE(read.WordWrap, written.WordWrap);
+    QCOMPARE(read.OpenPDF, written.OpenPDF);
+}
+
+// An address pasted with a line break cannot be stored on its line: the write stops there.
+void TestSettings::failedWriteKeepsEarlierKeys()
+{
+    SettingsValues first;
+    first.DownloadDir = QStringLiteral("/first/");
+    first.SNPFileName = QStringLiteral("first.csv");
+    first.ExportDir = QStringLiteral("/first");
+    WriteSettings(m_iniPath, QStringLiteral("/appdata"), first);
+    SettingsValues second;
+    second.DownloadDir = QStringLiteral("/second/");
+    second.SNPFileName = QStringLiteral("second.csv");
+    second.ExportDir = QStringLiteral("/second");
+    second.DownloadURL = QStringLiteral("https://mirror.example/snp.csv\n");
+    second.ShowMessage = false;
+    second.WordWrap = true;
+    second.OpenPDF = false;
+
+    try {
+        WriteSettings(m_iniPath, QStringLiteral("/appdata2"), second);
+        QFAIL("the write did not fail");
+    } catch (const KelvError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + m_iniPath);
+    }
+
+    QCOMPARE(iniText(), QStringLiteral("[Folders]\n"
+                                       "AppDataDir=/appdata2\n"
+                                       "DownloadDir=/second/\n"
+                                       "ExportDir=/second\n"
+                                       "SNPFileName=second.csv\n"
+                                       "DownloadURL=%1\n"
+                                       "\n"
+                                       "[Settings]\n"
+                                       "ShowMessage=1\n"
+                                       "WordWrap=0\n"
+                                       "OpenPDF=1\n")
+                            .arg(BuiltInDownloadURL()));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
