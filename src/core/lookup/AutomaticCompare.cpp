@@ -1,17 +1,12 @@
 #include "lookup/AutomaticCompare.h"
 
-#include <optional>
-
-namespace {
-
-// A plain decimal number: an optional sign, digits, optionally a full stop and digits.
-// Haplogroup names begin with a letter, so the common case returns at the first character.
-std::optional<double> plainNumber(QStringView text)
+std::optional<double> AutomaticNumber(QStringView text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    const QChar first = text.front();
-    if (!first.isDigit() && first != u'-' && first != u'+' && first != u'.')
+    // Haplogroup names begin with a letter, so the common case returns here.
+    const char16_t first = text.front().unicode();
+    if (!(first >= u'0' && first <= u'9') && first != u'-' && first != u'+' && first != u'.')
         return std::nullopt;
     qsizetype i = (first == u'-' || first == u'+') ? 1 : 0;
     bool digits = false;
@@ -32,12 +27,10 @@ std::optional<double> plainNumber(QStringView text)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-} // namespace
-
 int CompareAutomatic(QStringView a, QStringView b)
 {
-    if (const auto x = plainNumber(a)) {
-        if (const auto y = plainNumber(b))
+    if (const auto x = AutomaticNumber(a)) {
+        if (const auto y = AutomaticNumber(b))
             return *x < *y ? -1 : (*x > *y ? 1 : 0);
     }
     const int order = a.compare(b, Qt::CaseSensitive);

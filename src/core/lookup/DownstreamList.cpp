@@ -1,0 +1,47 @@
+#include "lookup/DownstreamList.h"
+
+#include "index/SnpGrid.h"
+
+namespace {
+
+constexpr int kCopiedColumns = SnpGrid::kColumns;
+
+// QStringView::startsWith says a null text does not begin with an empty one; here the empty
+// haplogroup begins every text.
+bool beginsWith(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() && text.first(prefix.size()) == prefix;
+}
+
+// Drops the rows after the last one whose SNP cell is not empty; row 0 always stays.
+void cutToSize(SnpGrid &grid)
+{
+    int last = grid.RowCount() - 1;
+    while (last > 0 && grid.CellView(0, last).isEmpty())
+        --last;
+    grid.SetRowCount(last + 1);
+}
+
+} // namespace
+
+int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView haplogroup)
+{
+    // Declared in this order so the result grid's bracket closes first.
+    const UpdateBracket indexBracket(indexGrid);
+    const UpdateBracket resultBracket(resultGrid);
+
+    resultGrid.Clear();
+    resultGrid.ClearSortColumn();
+    resultGrid.SetRowCount(kDownstreamRowLimit);
+
+    // Rows past the limit could not be stored, so the scan ends when the grid is full.
+    int listed = 0;
+    const int indexRows = indexGrid.RowCount();
+    for (int row = 1; row < indexRows && listed < kDownstreamRowLimit - 1; ++row) {
+        if (beginsWith(indexGrid.CellView(1, row), haplogroup))
+            resultGrid.CopyCells(indexGrid, row, ++listed, kCopiedColumns);
+    }
+
+    cutToSize(resultGrid);
+    return resultGrid.RowCount() - 1;
+}
