@@ -1,0 +1,297 @@
+#include "index/IndexCleaner.h"
+
+#include "index/SnpGrid.h"
+#include "text/Trim.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace {
+
+enum Column { kSnp = 0, kHaplogroup = 1, kOtherNames = 2, kRsNumber = 3, kLocation = 4, kMutation = 5 };
+
+constexpr int kPositionWidth = 10;
+// A longer Location is read as a range even without "..".
+constexpr qsizetype kLongestPosition = 12;
+// Whole numbers of up to 15 digits are exact doubles, so plain digits of that length need
+// no general conversion.
+constexpr int kExactDigits = 15;
+// Exponents beyond this are out of any double's reach; larger ones are capped while read.
+constexpr long long kExponentCap = 1'000'000'000'000LL;
+
+// Plain loops: cells are short, and Qt's vectorised searches cost more to set up than they
+// save on a dozen characters.
+qsizetype indexOfChar(QStringView text, char16_t c)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+bool containsTwoFullStops(QStringView text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == u'.' && text[i - 1] == u'.')
+            return true;
+    }
+    return false;
+}
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+qsizetype skipDigits(QStringView text, qsizetype i)
+{
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i;
+}
+
+// Power of ten of the first non-zero digit of the mantissa, given by its integer digits
+// [intBegin, intEnd) and fraction digits [fracBegin, fracEnd); 0 when every digit is zero.
+long long leadingPower(QStringView text, qsizetype intBegin, qsizetype intEnd, qsizetype fracBegin,
+                       qsizetype fracEnd)
+{
+    for (qsizetype i = intBegin; i < intEnd; ++i) {
+        if (text[i] != u'0')
+            return intEnd - i - 1;
+    }
+    for (qsizetype i = fracBegin; i < fracEnd; ++i) {
+        if (text[i] != u'0')
+            return -(i - fracBegin + 1);
+    }
+    return 0;
+}
+
+// Reads a number: an optional sign, digits, optionally the decimal separator and digits (so
+// "5." and ".5" are numbers, "." is not), then optionally an exponent (E or e, an optional
+// sign, at least one digit).
+// Anything else, thousands separators included, makes it no number, and so does a value
+// beyond the largest double; a value too small for a double reads as zero.
+bool readNumber(QStringView text, QStringView decimalSeparator, double &value)
+{
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-'))
+        ++i;
+    // Plain digits, the common case, are converted while they are scanned.
+    const qsizetype intBegin = i;
+    quint64 whole = 0;
+    qsizetype significantDigits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        const int digit = text[i].unicode() - u'0';
+        if (significantDigits > 0 || digit > 0) {
+            ++significantDigits;
+            whole = whole * 10 + digit;
+        }
+    }
+    const qsizetype intEnd = i;
+    if (i == text.size() && intEnd > intBegin && significantDigits <= kExactDigits) {
+        value = negative ? -double(whole) : double(whole);
+        return true;
+    }
+
+    qsizetype fracBegin = i;
+    qsizetype fracEnd = i;
+    if (!decimalSeparator.isEmpty() && text.sliced(i).startsWith(decimalSeparator)) {
+        fracBegin = i + decimalSeparator.size();
+        fracEnd = i = skipDigits(text, fracBegin);
+    }
+    if (intEnd == intBegin && fracEnd == fracBegin)
+        return false;
+
+    bool exponentNegative = false;
+    qsizetype expBegin = i;
+    qsizetype expEnd = i;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            exponentNegative = text[i++] == u'-';
+        expBegin = i;
+        expEnd = i = skipDigits(text, i);
+        if (expEnd == expBegin)
+            return false;
+    }
+    if (i != text.size())
+        return false;
+
+    // std::from_chars takes a full stop as the decimal point whatever the locale, so the
+    // number is rewritten in that form; the leading zero gives ".5" its integer part.
+    QVarLengthArray<char, 64> ascii;
+    ascii.reserve(text.size() + 4);
+    ascii.append('0');
+    const auto appendRange = [&](qsizetype begin, qsizetype end) {
+        for (qsizetype k = begin; k < end; ++k)
+            ascii.append(char(text[k].unicode()));
+    };
+    appendRange(intBegin, intEnd);
+    if (fracEnd > fracBegin) {
+        ascii.append('.');
+        appendRange(fracBegin, fracEnd);
+    }
+    if (expEnd > expBegin) {
+        ascii.append('e');
+        if (exponentNegative)
+            ascii.append('-');
+        appendRange(expBegin, expEnd);
+    }
+
+    double magnitude = 0;
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+        long long exponent = 0;
+        for (qsizetype k = expBegin; k < expEnd; ++k)
+            exponent = std::min(exponent * 10 + (text[k].unicode() - u'0'), kExponentCap);
+        const long long power = leadingPower(text, intBegin, intEnd, fracBegin, fracEnd)
+            + (exponentNegative ? -exponent : exponent);
+        if (power > 0)
+            return false;
+        magnitude = 0;
+    } else if (result.ec != std::errc()) {
+        return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+void appendPosition(QString &out, QStringView text, const NumberFormat &format)
+{
+    double value = 0;
+    if (readNumber(TrimControls(text), format.decimalSeparator, value))
+        AppendNumberN(out, value, kPositionWidth, format);
+    else
+        out.append(text);
+}
+
+void appendPositionRange(QString &out, QStringView text, bool wordWrap, const NumberFormat &format)
+{
+    const qsizetype stop = indexOfChar(text, u'.');
+    if (stop < 0) {
+        appendPosition(out, text, format);
+        return;
+    }
+    const QStringView left = TrimControls(text.first(stop));
+    const QStringView right = stop + 2 < text.size() ? TrimControls(text.sliced(stop + 2)) : QStringView();
+    appendPosition(out, left, format);
+    out.append(wordWrap ? QStringView(u" .. ") : QStringView(u".."));
+    appendPosition(out, right, format);
+}
+
+void appendMutation(QString &out, QStringView mutation)
+{
+    const qsizetype hyphen = indexOfChar(mutation, u'-');
+    const qsizetype arrowHead = indexOfChar(mutation, u'>');
+    if (hyphen < 0 || arrowHead < 0) {
+        out.append(TrimControls(mutation));
+        return;
+    }
+    const QStringView left = TrimControls(mutation.first(hyphen));
+    const QStringView right = TrimControls(mutation.sliced(arrowHead + 1));
+    const QStringView arrow = u" -> ";
+    const qsizetype start = out.size();
+    out.resize(start + left.size() + arrow.size() + right.size());
+    QChar *next = std::copy(left.begin(), left.end(), out.data() + start);
+    next = std::copy(arrow.begin(), arrow.end(), next);
+    std::copy(right.begin(), right.end(), next);
+}
+
+bool isNoteLine(const SnpGrid &grid, int row)
+{
+    return grid.CellView(kSnp, row).contains(QLatin1String("NOTE"))
+        || grid.CellView(kHaplogroup, row).contains(QLatin1String("Link"))
+        || grid.CellView(kOtherNames, row).contains(QLatin1String(".CSV"));
+}
+
+bool isTitleLine(const SnpGrid &grid, int row)
+{
+    return grid.CellView(kSnp, row).contains(QLatin1String("SNP"))
+        || grid.CellView(kHaplogroup, row).contains(QLatin1String("Haplo"))
+        || grid.CellView(kMutation, row).contains(QLatin1String("Mutation"));
+}
+
+// Cells are views of the grid's own text, so the trimmed text is copied out before the
+// grid rewrites that text.
+void trimCell(SnpGrid &grid, int column, int row, QString &buffer)
+{
+    const QStringView cell = grid.CellView(column, row);
+    const QStringView trimmed = TrimControls(cell);
+    if (trimmed.size() == cell.size())
+        return;
+    buffer.resize(0);
+    buffer.append(trimmed);
+    grid.SetCells(column, row, buffer);
+}
+
+} // namespace
+
+QString FormatPosition(QStringView text, const NumberFormat &format)
+{
+    QString out;
+    appendPosition(out, text, format);
+    return out;
+}
+
+QString FormatPositionRange(QStringView text, bool wordWrap, const NumberFormat &format)
+{
+    QString out;
+    appendPositionRange(out, text, wordWrap, format);
+    return out;
+}
+
+QString FormatMutation(QStringView mutation)
+{
+    QString out;
+    appendMutation(out, mutation);
+    return out;
+}
+
+void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format)
+{
+    const UpdateBracket bracket(grid);
+    // Only the first row can be a note line, and only the first row after it a title line;
+    // each test is made once, on the cells as loaded.
+    int firstSnpRow = 1;
+    if (isNoteLine(grid, firstSnpRow))
+        ++firstSnpRow;
+    if (isTitleLine(grid, firstSnpRow))
+        ++firstSnpRow;
+
+    // Leading lines and rows without a haplogroup are removed together in one compacting
+    // pass at the end, which keeps the work linear however many rows go.
+    const int rowCount = grid.RowCount();
+    std::vector<bool> removed(std::max(rowCount, firstSnpRow), false);
+    std::fill(removed.begin() + 1, removed.begin() + firstSnpRow, true);
+    QString buffer;
+    for (int row = firstSnpRow; row < rowCount; ++row) {
+        if (TrimControls(grid.CellView(kHaplogroup, row)).isEmpty()) {
+            removed[row] = true;
+            continue;
+        }
+        for (int column : {kSnp, kHaplogroup, kOtherNames, kRsNumber})
+            trimCell(grid, column, row, buffer);
+
+        buffer.resize(0);
+        const QStringView location = grid.CellView(kLocation, row);
+        if (location.size() > kLongestPosition || containsTwoFullStops(location))
+            appendPositionRange(buffer, location, wordWrap, format);
+        else
+            appendPosition(buffer, location, format);
+        grid.SetCells(kLocation, row, buffer);
+
+        if (wordWrap) {
+            buffer.resize(0);
+            appendMutation(buffer, TrimControls(grid.CellView(kMutation, row)));
+            grid.SetCells(kMutation, row, buffer);
+        } else {
+            trimCell(grid, kMutation, row, buffer);
+        }
+    }
+    grid.DeleteRowsWhere([&removed](int row) { return removed[row]; });
+}

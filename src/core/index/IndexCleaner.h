@@ -1,0 +1,31 @@
+#pragma once
+
+#include "text/NumberFormat.h"
+
+#include <QString>
+#include <QStringView>
+
+class SnpGrid;
+
+// Turns the rows of a freshly loaded index into the rows the user sees: drops a leading
+// note line and a title line (each tested once, on row 1, untrimmed), removes every row whose
+// Haplogroup is blank, trims SNP, Haplogroup, Other Names and rs-number, formats the
+// Location and trims the Mutation, which is respaced around " -> " when wordWrap is on.
+// Row 0 and the columns beyond Mutation are left alone; the surviving rows keep their order.
+void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format);
+
+// One position: when the trimmed text is a number (optional sign, digits with at most one
+// decimal separator of the locale, optional exponent, within the range of a double; no
+// thousands separators), its "%10.0n" text; otherwise the text itself, untrimmed.
+// Magnitudes too small for a double read as 0.
+QString FormatPosition(QStringView text, const NumberFormat &format);
+
+// A range a..b: the trimmed text before the first full stop and the trimmed text from two
+// characters after it, each through FormatPosition, joined by " .. " (wordWrap on) or "..".
+// A text without a full stop has nothing to split and is formatted as one position.
+QString FormatPositionRange(QStringView text, bool wordWrap, const NumberFormat &format);
+
+// A mutation X->Y (already trimmed): the trimmed text before the first "-", " -> ", and the
+// trimmed text after the first ">". Empty stays empty; a text lacking "-" or ">" (an
+// insertion or deletion note, say) is not an arrow and comes back trimmed but unchanged.
+QString FormatMutation(QStringView mutation);

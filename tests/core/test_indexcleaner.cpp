@@ -1,0 +1,265 @@
+#include "index/IndexCleaner.h"
+#include "index/SnpGrid.h"
+#include "text/StatusTexts.h"
+
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+NumberFormat english()
+{
+    return NumberFormat::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+NumberFormat german()
+{
+    return NumberFormat::FromLocale(QLocale(QLocale::German, QLocale::Germany));
+}
+
+// A grid as the loader leaves it: row 0 untouched, the fields of line k in row k, written
+// untrimmed; an empty line leaves its row empty.
+void fill(SnpGrid &grid, const QList<QStringList> &lines)
+{
+    grid.SetRowCount(int(lines.size()) + 1);
+    for (int k = 0; k < lines.size(); ++k) {
+        grid.RaiseColumnCount(int(lines[k].size()));
+        for (int column = 0; column < lines[k].size(); ++column)
+            grid.SetCells(column, k + 1, lines[k][column]);
+    }
+}
+
+// The same from lines of comma-separated fields.
+void fill(SnpGrid &grid, const QStringList &lines)
+{
+    QList<QStringList> fields;
+    for (const QString &line : lines)
+        fields << (line.isEmpty() ? QStringList() : line.split(u','));
+    fill(grid, fields);
+}
+
+QStringList column(const SnpGrid &grid, int column)
+{
+    QStringList cells;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        cells << grid.Cells(column, row);
+    return cells;
+}
+
+} // namespace
+
+class TestIndexCleaner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Location and Mutation of one row after CleanIndex; ␣ in the cell texts is a blank.
+    void cleanedLocationAndMutation_data()
+    {
+        QTest::addColumn<bool>("isGerman");
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("mutation");
+        QTest::addColumn<QString>("expectedLocation");
+        QTest::addColumn<QString>("expectedMutation");
+
+        struct Case
+        {
+            const char *name;
+            const char *location;
+            const char *mutation;
+            const char *wrapped;
+            const char *unwrapped;
+            const char *wrappedMutation;
+            const char *unwrappedMutation;
+        };
+        const Case cases[] = {
+            {"position", "2887824", "A->G", "␣2,887,824", "␣2,887,824", "A␣->␣G", "A->G"},
+            {"padded position", "␣2887824␣", "␣G->A␣", "␣2,887,824", "␣2,887,824", "G␣->␣A", "G->A"},
+            {"eight digits", "14000000", "", "14,000,000", "14,000,000", "", ""},
+            {"range", "2887824..2887830", "A␣->␣G", "␣2,887,824␣..␣␣2,887,830", "␣2,887,824..␣2,887,830",
+             "A␣->␣G", "A␣->␣G"},
+            {"short range", "123..456", "AT->ATT", "␣␣␣␣␣␣␣123␣..␣␣␣␣␣␣␣␣456", "␣␣␣␣␣␣␣123..␣␣␣␣␣␣␣456",
+             "AT␣->␣ATT", "AT->ATT"},
+            {"wide range", "14000000..14000500", "", "14,000,000␣..␣14,000,500", "14,000,000..14,000,500", "", ""},
+            {"decimal rounds", "2887824.6", "", "␣2,887,825", "␣2,887,825", "", ""},
+            {"grouped text stays", "2,887,824", "", "2,887,824", "2,887,824", "", ""},
+            {"empty", "", "", "", "", "", ""},
+            {"twelve characters are one position", "2887824.6000", "", "␣2,887,825", "␣2,887,825", "", ""},
+            {"thirteen characters are a range", "2887824.60000", "", "␣2,887,824␣..␣␣␣␣␣␣␣␣␣␣0",
+             "␣2,887,824..␣␣␣␣␣␣␣␣␣0", "", ""},
+            {"long number without full stop", "0000022739367", "", "22,739,367", "22,739,367", "", ""},
+            {"long text without full stop", "␣approximately␣", "", "␣approximately␣", "␣approximately␣", "", ""},
+            {"range with text pieces", "␣a␣..␣b␣", "", "a␣..␣b", "a..b", "", ""},
+            {"open-ended range", "5..", "", "␣␣␣␣␣␣␣␣␣5␣..␣", "␣␣␣␣␣␣␣␣␣5..", "", ""},
+            {"mutation without arrow", "", "␣ins␣", "", "", "ins", "ins"},
+            {"mutation without hyphen", "", "A>G", "", "", "A>G", "A>G"},
+            {"mutation without head", "", "del-3", "", "", "del-3", "del-3"},
+        };
+        for (const Case &c : cases) {
+            const auto blanks = [](const char *text) { return QString::fromUtf8(text).replace(u'␣', u' '); };
+            QTest::addRow("%s, word wrap on", c.name) << false << true << blanks(c.location) << blanks(c.mutation)
+                                                      << blanks(c.wrapped) << blanks(c.wrappedMutation);
+            QTest::addRow("%s, word wrap off", c.name) << false << false << blanks(c.location)
+                                                       << blanks(c.mutation) << blanks(c.unwrapped)
+                                                       << blanks(c.unwrappedMutation);
+        }
+        QTest::newRow("German position") << true << true << "2887824" << "" << " 2.887.824" << "";
+        QTest::newRow("German range") << true << true << "2887824..2887830" << "" << " 2.887.824 ..  2.887.830" << "";
+        QTest::newRow("German decimal comma") << true << false << "2887824,5" << "" << " 2.887.825" << "";
+        QTest::newRow("German full stop is no decimal") << true << false << "2887824.5" << "" << "2887824.5" << "";
+    }
+
+    void cleanedLocationAndMutation()
+    {
+        QFETCH(bool, isGerman);
+        QFETCH(bool, wordWrap);
+        QFETCH(QString, location);
+        QFETCH(QString, mutation);
+        SnpGrid grid;
+        fill(grid, QList<QStringList>{{"M1", "R1", "", "", location, mutation}});
+        CleanIndex(grid, wordWrap, isGerman ? german() : english());
+        QCOMPARE(grid.RowCount(), 2);
+        QTEST(grid.Cells(4, 1), "expectedLocation");
+        QTEST(grid.Cells(5, 1), "expectedMutation");
+    }
+
+    // The number grammar of one position: sign, digits, the locale's decimal separator,
+    // exponent, the range of a double; anything else leaves the text as it was.
+    void formatPosition_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("leading zeros") << "0002887824" << " 2,887,824";
+        QTest::newRow("plus sign") << "+5" << "         5";
+        QTest::newRow("minus sign") << "-1234" << "    -1,234";
+        QTest::newRow("minus zero") << "-0" << "         0";
+        QTest::newRow("exponent") << "1e3" << "     1,000";
+        QTest::newRow("signed exponent") << "1.5E+2" << "       150";
+        QTest::newRow("negative exponent") << "25e-1" << "         3";
+        QTest::newRow("fraction only") << ".5" << "         1";
+        QTest::newRow("trailing separator") << "5." << "         5";
+        QTest::newRow("controls trimmed") << QString("\t\x01 123\r\n") << "       123";
+        QTest::newRow("no-break space stays") << QString("\u00A0123") << QString("\u00A0123");
+        QTest::newRow("sixteen digits") << "1234567890123456" << "1,234,567,890,123,456";
+        QTest::newRow("largest double") << "1.7976931348623157e308"
+                                        << FormatNumberN(std::numeric_limits<double>::max(), 10, english());
+        QTest::newRow("beyond a double") << "1e309" << "1e309";
+        QTest::newRow("400 digits") << QString("1" + QString(400, u'0')) << QString("1" + QString(400, u'0'));
+        QTest::newRow("below a double is zero") << "1e-400" << "         0";
+        QTest::newRow("long fraction below a double") << QString("0." + QString(400, u'0') + "1") << "         0";
+        QTest::newRow("huge exponent of zero") << "0e99999999999999999999" << "         0";
+        QTest::newRow("untrimmed text stays") << " abc " << " abc ";
+        QTest::newRow("blank") << "  " << "  ";
+        QTest::newRow("sign only") << "-" << "-";
+        QTest::newRow("separator only") << "." << ".";
+        QTest::newRow("exponent without digits") << "1e" << "1e";
+        QTest::newRow("exponent without mantissa") << "e5" << "e5";
+        QTest::newRow("two signs") << "--5" << "--5";
+        QTest::newRow("sign after digits") << "5-" << "5-";
+        QTest::newRow("two separators") << "1.2.3" << "1.2.3";
+        QTest::newRow("inner blank") << "1 000" << "1 000";
+        QTest::newRow("hexadecimal") << "0x1A" << "0x1A";
+        QTest::newRow("infinity word") << "inf" << "inf";
+        QTest::newRow("nan word") << "nan" << "nan";
+        QTest::newRow("full-width digits") << QString("\uFF11\uFF12") << QString("\uFF11\uFF12");
+    }
+
+    void formatPosition()
+    {
+        QFETCH(QString, text);
+        QTEST(FormatPosition(text, english()), "expected");
+    }
+
+    void rowIsTrimmedAndFormatted()
+    {
+        SnpGrid grid;
+        // " SNP1" in row 1 would be taken for a title line, so it comes second.
+        fill(grid, {QString("\t\x01M2\x1f,\u00A0R1\u00A0, x ,\n rs2 \r, ,  , extra "),
+                    " SNP1,A1b2 ,OTHER1,rs12345,2887824,C->T"});
+        grid.SetCells(0, 0, QStringLiteral(" SNP "));
+        CleanIndex(grid, true, english());
+
+        QCOMPARE(grid.RowCount(), 3);
+        QCOMPARE(grid.Cells(0, 0), QStringLiteral(" SNP "));
+        const QStringList first{"M2", "\u00A0R1\u00A0", "x", "rs2", " ", "", " extra "};
+        const QStringList second{"SNP1", "A1b2", "OTHER1", "rs12345", " 2,887,824", "C -> T"};
+        for (int c = 0; c < first.size(); ++c) {
+            QCOMPARE(grid.Cells(c, 1), first[c]);
+            QCOMPARE(grid.Cells(c, 2), second.value(c));
+        }
+    }
+
+    void keptRows_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("kept");
+
+        const QStringList title{"Name,Subgroup Name,Alternate Names,rs numbers,Build 37 Number,Mutation Info"};
+        QTest::newRow("note and title") << QStringList{"NOTE: index,,,,,", title[0], "M1,R1"} << QStringList{"M1"};
+        QTest::newRow("title only") << QStringList{title[0], "M1,R1"} << QStringList{"M1"};
+        QTest::newRow("title by Mutation alone") << QStringList{"x,y,,,,Mutation", "M1,R1"} << QStringList{"M1"};
+        QTest::newRow("note by Link") << QStringList{"see,Link here,", "M1,R1"} << QStringList{"M1"};
+        QTest::newRow("note by .CSV") << QStringList{"see,x,FILE.CSV", "M1,R1"} << QStringList{"M1"};
+        QTest::newRow("mixed-case Note stays") << QStringList{"Note,R1", "M1,R1"} << QStringList{"Note", "M1"};
+        QTest::newRow("lower-case .csv stays") << QStringList{"see,R1,file.csv", "M1,R1"}
+                                               << QStringList{"see", "M1"};
+        QTest::newRow("SNP in first name taken for a title") << QStringList{"SNP12,R1", "M1,R1"} << QStringList{"M1"};
+        QTest::newRow("Haplo in first haplogroup taken for a title") << QStringList{"M9,Haplo1", "M1,R1"}
+                                                                     << QStringList{"M1"};
+        QTest::newRow("second note line is tested as a title only") << QStringList{"NOTE 1,,", "NOTE 2,R1", "M1,R1"}
+                                                                    << QStringList{"NOTE 2", "M1"};
+        QTest::newRow("second title line stays") << QStringList{title[0], title[0], "M1,R1"}
+                                                 << QStringList{"Name", "M1"};
+        QTest::newRow("title test only on row 1") << QStringList{"M1,R1", "SNP2,R2"} << QStringList{"M1", "SNP2"};
+        QTest::newRow("blank haplogroups removed")
+            << QStringList{"M1,R1", "M2, \t", "", "M3", "M4,\u00A0", "M5,R5", "M6,", "", "M7,R7"}
+            << QStringList{"M1", "M4", "M5", "M7"};
+        QTest::newRow("note line alone") << QStringList{"NOTE,,"} << QStringList{};
+        QTest::newRow("no data rows") << QStringList{} << QStringList{};
+        QTest::newRow("only empty lines") << QStringList{"", "", ""} << QStringList{};
+    }
+
+    void keptRows()
+    {
+        QFETCH(QStringList, lines);
+        SnpGrid grid;
+        fill(grid, lines);
+        CleanIndex(grid, false, english());
+        QTEST(column(grid, 0), "kept");
+    }
+
+    void bundledIndex_data()
+    {
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addColumn<QString>("mutation");
+        QTest::newRow("word wrap off") << false << "T->C";
+        QTest::newRow("word wrap on") << true << "T -> C";
+    }
+
+    void bundledIndex()
+    {
+        QFETCH(bool, wordWrap);
+        SnpGrid grid;
+        grid.LoadFromCSV(KELV_BUNDLED_INDEX, -1);
+        CleanIndex(grid, wordWrap, english());
+
+        QCOMPARE(grid.RowCount() - 1, 20780);
+        QCOMPARE(EntryCountText(QStringLiteral("SNP-Index.csv"), grid.RowCount() - 1, english()),
+                 QStringLiteral("SNP-Index.csv:  20,780 entries"));
+        const QStringList snps = column(grid, 0);
+        QVERIFY(!snps.contains(QStringLiteral("Page SNPs")));
+        QVERIFY(!column(grid, 1).contains(QString()));
+        const int m269 = int(snps.indexOf(QStringLiteral("M269"))) + 1;
+        QVERIFY(m269 > 0);
+        QFETCH(QString, mutation);
+        const QStringList expected{"M269", "R1b1a2", "", "rs9786153", "22,739,367", mutation};
+        for (int c = 0; c < expected.size(); ++c)
+            QCOMPARE(grid.Cells(c, m269), expected[c]);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIndexCleaner)
+#include "test_indexcleaner.moc"
