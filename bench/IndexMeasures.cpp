@@ -1,0 +1,98 @@
+#include "IndexMeasures.h"
+
+#include "PeakMemory.h"
+#include "Timing.h"
+
+#include "index/IndexCleaner.h"
+#include "index/SnpGrid.h"
+#include "text/NumberFormat.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <stdexcept>
+
+namespace {
+
+// The settings of a first run: WordWrap off, an English locale.
+constexpr bool kWordWrap = false;
+
+NumberFormat englishFormat()
+{
+    return NumberFormat::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+int countLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray bytes = file.readAll();
+    return static_cast<int>(bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1));
+}
+
+// A timing is worthless if the loader silently read less than the whole file.
+void checkEveryLineLoaded(const SnpGrid &grid, const Dataset &dataset)
+{
+    const int lines = countLines(dataset.path);
+    if (grid.RowCount() != lines + 1)
+        throw std::runtime_error(QStringLiteral("%1: %2 rows loaded from %3 lines")
+                                     .arg(dataset.path)
+                                     .arg(grid.RowCount())
+                                     .arg(lines)
+                                     .toStdString());
+}
+
+} // namespace
+
+void MeasurePeakMemory(const Dataset &dataset, const Report &report)
+{
+    {
+        SnpGrid grid;
+        grid.LoadFromCSV(dataset.path, -1);
+        CleanIndex(grid, kWordWrap, englishFormat());
+    }
+    report.AddMemory(dataset.name, QStringLiteral("peak memory"), PeakResidentBytes());
+}
+
+void MeasureLoad(const Dataset &dataset, const Report &report)
+{
+    {
+        SnpGrid grid;
+        grid.LoadFromCSV(dataset.path, -1);
+        checkEveryLineLoaded(grid, dataset);
+    }
+    const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        SnpGrid grid;
+        watch.Start();
+        grid.LoadFromCSV(dataset.path, -1);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("load"), timing);
+}
+
+void MeasureLoadAndClean(const Dataset &dataset, const Report &report)
+{
+    const NumberFormat format = englishFormat();
+    const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        SnpGrid grid;
+        watch.Start();
+        grid.LoadFromCSV(dataset.path, -1);
+        CleanIndex(grid, kWordWrap, format);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("load + clean"), timing);
+}
+
+void MeasureClean(const Dataset &dataset, const Report &report)
+{
+    const NumberFormat format = englishFormat();
+    const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        SnpGrid grid;
+        grid.LoadFromCSV(dataset.path, -1);
+        watch.Start();
+        CleanIndex(grid, kWordWrap, format);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("clean"), timing);
+}

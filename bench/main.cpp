@@ -1,0 +1,176 @@
+// kelv-bench: measures KELV's core work on the bundled index and on generated indexes of
+// 100,000 and 1,000,000 SNP lines. Each data set is measured in a child process of its
+// own, so that its peak memory is not raised by the data sets before it.
+#include "Dataset.h"
+#include "IndexMeasures.h"
+#include "Report.h"
+#include "SyntheticIndex.h"
+
+#include "KelvError.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+using Measure = void (*)(const Dataset &, const Report &);
+
+// Each measure is one function run on one data set, in this order; the peak memory comes
+// first, before anything else has allocated.
+constexpr std::array<Measure, 4> kMeasures = {MeasurePeakMemory, MeasureLoad, MeasureClean,
+                                              MeasureLoadAndClean};
+
+struct DatasetKind
+{
+    const char *name;
+    int snpLines; // 0: the bundled index
+    int runs;
+};
+
+constexpr std::array<DatasetKind, 3> kDatasets = {{
+    {"bundled", 0, 15},
+    {"100k", 100000, 11},
+    {"1m", 1000000, 5},
+}};
+
+std::optional<DatasetKind> datasetKind(const QString &name)
+{
+    for (const DatasetKind &kind : kDatasets) {
+        if (name == QLatin1String(kind.name))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QString fileFor(const QDir &folder, const DatasetKind &kind)
+{
+    return folder.filePath(QLatin1String(kind.name) + QLatin1String(".csv"));
+}
+
+void writeDatasetFile(const QString &path, const DatasetKind &kind)
+{
+    if (kind.snpLines > 0) {
+        SyntheticIndex::Write(path, kind.snpLines);
+        return;
+    }
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(KELV_BUNDLED_INDEX), path))
+        throw std::runtime_error("cannot copy the bundled index to " + path.toStdString());
+}
+
+void measureInThisProcess(const Dataset &dataset, const Report &report)
+{
+    for (Measure measure : kMeasures)
+        measure(dataset, report);
+}
+
+// Writes the files, then measures each in a child process.
+int measureAll(const QList<DatasetKind> &kinds, const QDir &folder, int runs,
+               const QString &tsvPath, const Report &report)
+{
+    for (const DatasetKind &kind : kinds)
+        writeDatasetFile(fileFor(folder, kind), kind);
+    report.Begin();
+    for (const DatasetKind &kind : kinds) {
+        QStringList arguments = {QStringLiteral("--only"), QLatin1String(kind.name),
+                                 QStringLiteral("--measure"), fileFor(folder, kind)};
+        if (runs > 0)
+            arguments << QStringLiteral("--runs") << QString::number(runs);
+        if (!tsvPath.isEmpty())
+            arguments << QStringLiteral("--tsv") << tsvPath;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0) {
+            std::fprintf(stderr, "kelv-bench: measuring %s failed\n", kind.name);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelv-bench"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Measures loading and cleaning the bundled index and generated indexes of 100,000 "
+        "and 1,000,000 SNP lines."));
+    parser.addHelpOption();
+    const QCommandLineOption keepOption(QStringLiteral("keep"),
+        QStringLiteral("Write the index files into <folder> and leave them there."),
+        QStringLiteral("folder"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+        QStringLiteral("Measure only this data set: bundled, 100k or 1m (may be repeated)."),
+        QStringLiteral("name"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+        QStringLiteral("Timed runs per measure instead of the data set's default."),
+        QStringLiteral("count"));
+    const QCommandLineOption tsvOption(QStringLiteral("tsv"),
+        QStringLiteral("Also write the figures to <file> as tab-separated values."),
+        QStringLiteral("file"));
+    const QCommandLineOption measureOption(QStringLiteral("measure"),
+        QStringLiteral("Measure <file> as the one --only data set, in this process."),
+        QStringLiteral("file"));
+    parser.addOptions({keepOption, onlyOption, runsOption, tsvOption, measureOption});
+    parser.process(app);
+
+    QList<DatasetKind> kinds;
+    for (const QString &name : parser.values(onlyOption)) {
+        const std::optional<DatasetKind> kind = datasetKind(name);
+        if (!kind) {
+            std::fprintf(stderr, "kelv-bench: unknown data set %s\n", qPrintable(name));
+            return 2;
+        }
+        kinds.append(*kind);
+    }
+    if (kinds.isEmpty())
+        kinds = QList<DatasetKind>(kDatasets.begin(), kDatasets.end());
+    const int runs = parser.value(runsOption).toInt();
+    const QString tsvPath = parser.value(tsvOption);
+    const Report report(tsvPath);
+
+    try {
+        if (parser.isSet(measureOption)) {
+            if (kinds.size() != 1) {
+                std::fprintf(stderr, "kelv-bench: --measure needs exactly one --only\n");
+                return 2;
+            }
+            const Dataset dataset{QLatin1String(kinds.first().name), parser.value(measureOption),
+                                  runs > 0 ? runs : kinds.first().runs};
+            measureInThisProcess(dataset, report);
+            return 0;
+        }
+        std::optional<QTemporaryDir> temporary;
+        QString folder = parser.value(keepOption);
+        if (folder.isEmpty()) {
+            temporary.emplace();
+            if (!temporary->isValid())
+                throw std::runtime_error("cannot make a temporary folder");
+            folder = temporary->path();
+        } else if (!QDir().mkpath(folder)) {
+            throw std::runtime_error("cannot make " + folder.toStdString());
+        }
+        return measureAll(kinds, QDir(folder), runs, tsvPath, report);
+    } catch (const KelvError &error) {
+        std::fprintf(stderr, "kelv-bench: %s\n", qPrintable(error.message()));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "kelv-bench: %s\n", error.what());
+    }
+    return 1;
+}
