@@ -6,7 +6,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -14,25 +16,59 @@ namespace {
 // A larger file is refused rather than read: cell offsets are 32-bit and no real index
 // comes near this size.
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+constexpr qint64 kReadChunk = qint64(1) << 20;
 constexpr int kRowBlock = 1000;
 constexpr QChar kQuote = u'"';
 
+struct RewrittenCell
+{
+    int column;
+    int row;
+    qsizetype offset;
+    qsizetype length;
+};
+
+bool liesWithin(QStringView part, QStringView whole)
+{
+    const std::less_equal<const QChar *> notAfter;
+    return notAfter(whole.data(), part.data()) && notAfter(part.data() + part.size(), whole.data() + whole.size());
+}
+
+[[noreturn]] void failToOpen(const QString &fileName, const QString &reason)
+{
+    throw KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason));
+}
+
+// Reads in steps, so that memory follows the file's real size (one read of the whole cap
+// would reserve the cap up front, and more) and a device that never ends stops at the cap.
 QByteArray readWholeFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    // Read with a cap, so that a device that never ends cannot exhaust memory.
-    QByteArray bytes = file.read(kMaxFileBytes + 1);
+        failToOpen(fileName, file.errorString());
+    QByteArray bytes;
+    if (!file.isSequential()) {
+        if (file.size() > kMaxFileBytes)
+            failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
+        bytes.reserve(file.size() + 1);
+    }
+    while (bytes.size() <= kMaxFileBytes) {
+        const QByteArray chunk = file.read(std::min<qint64>(kReadChunk, kMaxFileBytes + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError)
-        throw KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        failToOpen(fileName, file.errorString());
     if (bytes.size() > kMaxFileBytes)
-        throw KelvError(QStringLiteral("Cannot open file \"%1\". The file is larger than 1 GiB").arg(fileName));
+        failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
     return bytes;
 }
 
 // Walks the text line by line; a line ends at CR LF, a lone CR or a lone LF, and a break at
-// the very end of the text does not start another line.
+// the very end of the text does not start another line. The next CR and the next LF are each
+// searched for only once they have been passed, so every character is looked at once per
+// kind of break, whatever the mix of line ends.
 class LineReader
 {
 public:
@@ -40,25 +76,34 @@ public:
 
     bool next(QStringView &line)
     {
-        if (m_pos >= m_text.size())
-            return false;
-        const QChar *data = m_text.data();
         const qsizetype size = m_text.size();
-        qsizetype end = m_pos;
-        while (end < size && data[end] != u'\r' && data[end] != u'\n')
-            ++end;
+        if (m_pos >= size)
+            return false;
+        if (m_nextCr < m_pos)
+            m_nextCr = find(u'\r');
+        if (m_nextLf < m_pos)
+            m_nextLf = find(u'\n');
+        const qsizetype end = std::min(m_nextCr, m_nextLf);
         line = m_text.mid(m_pos, end - m_pos);
         m_pos = end;
-        if (m_pos < size && data[m_pos] == u'\r')
+        if (m_pos < size && m_text[m_pos] == u'\r')
             ++m_pos;
-        if (m_pos < size && data[m_pos] == u'\n')
+        if (m_pos < size && m_text[m_pos] == u'\n')
             ++m_pos;
         return true;
     }
 
 private:
+    qsizetype find(char16_t lineEnd) const
+    {
+        const qsizetype at = m_text.indexOf(QChar(lineEnd), m_pos);
+        return at < 0 ? m_text.size() : at;
+    }
+
     QStringView m_text;
     qsizetype m_pos = 0;
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
 };
 
 // Splits one line into fields. Fields that need no rewriting stay views into the line;
@@ -71,31 +116,33 @@ public:
     const std::vector<QStringView> &split(QStringView line)
     {
         m_fields.clear();
-        m_built.clear();
         m_builtCount = 0;
         QStringView rest = line;
         bool fieldFollows = !line.isEmpty();
-        while (rest.contains(m_delimiter)) {
+        // The next delimiter is searched for once per field; a quoted field searches again
+        // only when the one found lies inside its quotes.
+        qsizetype next = rest.indexOf(m_delimiter);
+        while (next >= 0) {
             if (rest.startsWith(kQuote)) {
                 const qsizetype closing = closingQuote(rest);
                 if (closing < 0) {
                     // No closing quote: the field runs to the end of the line.
                     addField(unquote(rest.mid(1)));
                     fieldFollows = false;
-                    rest = {};
                     break;
                 }
                 addField(unquote(rest.mid(1, closing - 1)));
-                const qsizetype next = rest.indexOf(m_delimiter, closing + 1);
-                fieldFollows = next >= 0;
-                rest = fieldFollows ? rest.mid(next + 1) : QStringView();
-                if (!fieldFollows)
+                if (next < closing)
+                    next = rest.indexOf(m_delimiter, closing + 1);
+                if (next < 0) {
+                    fieldFollows = false;
                     break;
+                }
             } else {
-                const qsizetype next = rest.indexOf(m_delimiter);
                 addField(rest.left(next));
-                rest = rest.mid(next + 1);
             }
+            rest = rest.mid(next + 1);
+            next = rest.indexOf(m_delimiter);
         }
         if (fieldFollows) {
             if (rest.startsWith(kQuote)) {
@@ -107,7 +154,8 @@ public:
                 addField(rest);
             }
         }
-        replaceVerticalTabs();
+        if (line.contains(u'\v'))
+            replaceVerticalTabs();
         return m_fields;
     }
 
@@ -136,7 +184,7 @@ private:
     // Reduces each pair of quotes to one.
     QStringView unquote(QStringView text)
     {
-        if (!text.contains(QLatin1String("\"\"")))
+        if (!text.contains(kQuote))
             return text;
         QString &out = buffer();
         out.reserve(text.size());
@@ -170,7 +218,7 @@ private:
         if (m_builtCount == m_built.size())
             m_built.emplace_back();
         QString &out = m_built[m_builtCount++];
-        out.clear();
+        out.resize(0);
         return out;
     }
 
@@ -203,7 +251,11 @@ QChar CsvLoader::ChooseDelimiter(QStringView firstLine, QStringView secondLine)
 
 void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
 {
-    const QString text = DecodeFileText(readWholeFile(fileName));
+    QString decoded = DecodeFileText(readWholeFile(fileName));
+    // The grid takes the text over as its store (below), and most cells become slices of it
+    // without a copy. Moving a string leaves its characters where they are, and nothing is
+    // added to the store until the last line is placed, so this view stays valid.
+    const QStringView text = decoded;
 
     LineReader probe(text);
     QStringView firstLine;
@@ -214,8 +266,12 @@ void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
         secondLine = QStringView();
     FieldSplitter splitter(ChooseDelimiter(firstLine, secondLine));
 
-    grid.BeginUpdate();
-    grid.Reserve(static_cast<int>(std::min<qsizetype>(text.count(u'\n') + 2, 1 << 30)), text.size());
+    UpdateBracket bracket(grid);
+    const qsizetype textOffset = grid.AdoptCharacters(std::move(decoded));
+    // Fields that unquoting or the vertical-tab rule rewrote are not slices of the text; they
+    // are collected here and stored after the last line.
+    QString rewritten;
+    std::vector<RewrittenCell> rewrittenCells;
     LineReader lines(text);
     QStringView line;
     int lineCount = 0;
@@ -225,9 +281,21 @@ void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
             grid.SetRowCount(row + kRowBlock);
         const std::vector<QStringView> &fields = splitter.split(line);
         grid.RaiseColumnCount(static_cast<int>(fields.size()));
-        for (std::size_t column = 0; column < fields.size(); ++column)
-            grid.SetCells(static_cast<int>(column), row, fields[column]);
+        // From the last field back, so that the row's storage grows once.
+        for (auto column = static_cast<int>(fields.size()) - 1; column >= 0; --column) {
+            const QStringView field = fields[column];
+            if (liesWithin(field, line)) {
+                grid.SetCellsSlice(column, row, textOffset + (field.data() - text.data()), field.size());
+            } else {
+                rewrittenCells.push_back({column, row, rewritten.size(), field.size()});
+                rewritten.append(field);
+            }
+        }
+    }
+    if (!rewrittenCells.empty()) {
+        const qsizetype rewrittenOffset = grid.AdoptCharacters(std::move(rewritten));
+        for (const RewrittenCell &cell : rewrittenCells)
+            grid.SetCellsSlice(cell.column, cell.row, rewrittenOffset + cell.offset, cell.length);
     }
     grid.SetRowCount(lineCount + 1);
-    grid.EndUpdate();
 }

@@ -1,7 +1,7 @@
 #include "index/SnpGrid.h"
 
 #include "index/CsvLoader.h"
-#include "lookup/AutomaticCompare.h"
+#include "lookup/AutomaticSort.h"
 #include "lookup/CellSearch.h"
 
 #include <algorithm>
@@ -87,11 +87,15 @@ void SnpGrid::SetCells(int column, int row, QStringView text)
 
 void SnpGrid::CopyCells(const SnpGrid &source, int sourceRow, int row, int columnCount)
 {
-    if (row < 0 || row >= RowCount())
+    columnCount = std::min(columnCount, m_columnCount);
+    if (row < 0 || row >= RowCount() || columnCount <= 0)
         return;
     BeginUpdate();
-    for (int column = 0; column < columnCount && column < m_columnCount; ++column)
-        SetCells(column, row, source.CellView(column, sourceRow));
+    noteChange();
+    // Room for every copied field at once, so each text goes straight into its span.
+    Span *spans = spanFor(columnCount - 1, row) - (columnCount - 1);
+    for (int column = 0; column < columnCount; ++column)
+        storeText(spans[column], source.CellView(column, sourceRow));
     EndUpdate();
 }
 
@@ -119,10 +123,33 @@ void SnpGrid::RaiseColumnCount(int columnCount)
     EndUpdate();
 }
 
-void SnpGrid::Reserve(int rowCount, qsizetype characters)
+qsizetype SnpGrid::AdoptCharacters(QString &&characters)
 {
-    m_rows.reserve(std::max(rowCount, 0));
-    m_arena.reserve(m_arena.size() + characters);
+    Q_ASSERT(m_arena.size() + characters.size() <= std::numeric_limits<quint32>::max());
+    if (m_arena.isEmpty()) {
+        m_arena = std::move(characters);
+        return 0;
+    }
+    const qsizetype offset = m_arena.size();
+    m_arena.append(characters);
+    return offset;
+}
+
+void SnpGrid::SetCellsSlice(int column, int row, qsizetype offset, qsizetype length)
+{
+    if (row < 0 || row >= RowCount() || column < 0 || column >= m_columnCount)
+        return;
+    if (length == 0 && CellView(column, row).isEmpty())
+        return;
+    Q_ASSERT(offset >= 0 && length >= 0 && offset + length <= m_arena.size());
+    const bool bracketed = IsUpdating();
+    if (bracketed)
+        noteChange();
+    Span &span = *spanFor(column, row);
+    m_wasted += span.length;
+    span = {static_cast<quint32>(offset), static_cast<quint32>(length)};
+    if (!bracketed)
+        emit cellChanged(column, row);
 }
 
 void SnpGrid::DeleteRow(int row)
@@ -233,18 +260,20 @@ void SnpGrid::SetSortColumn(int column)
     m_sortColumn = column;
     if (RowCount() <= 2)
         return;
+    std::vector<QStringView> texts;
+    texts.reserve(m_rows.size() - 1);
+    for (int row = 1; row < RowCount(); ++row)
+        texts.push_back(CellView(column, row));
+    const std::vector<quint32> order = AutomaticSortOrder(texts);
     BeginUpdate();
     noteChange();
-    // Whole rows move; only their span records are swapped, never their text.
-    std::sort(m_rows.begin() + 1, m_rows.end(), [this, column](const Row &a, const Row &b) {
-        const auto cell = [this, column](const Row &r) {
-            if (static_cast<quint32>(column) >= r.fieldCount)
-                return QStringView();
-            const Span &span = m_spans[r.firstSpan + column];
-            return QStringView(m_arena).mid(span.offset, span.length);
-        };
-        return CompareAutomatic(cell(a), cell(b)) < 0;
-    });
+    // Whole rows move; only their span records are reordered, never their text.
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    sorted.push_back(m_rows.front());
+    for (quint32 position : order)
+        sorted.push_back(m_rows[position + 1]);
+    m_rows = std::move(sorted);
     EndUpdate();
 }
 

@@ -52,8 +52,14 @@ public:
     int ColumnCount() const { return m_columnCount; }
     // ColumnCount grows to hold the widest line loaded and is never lowered.
     void RaiseColumnCount(int columnCount);
-    // Makes room for that many rows and characters, so a bulk fill does not reallocate.
-    void Reserve(int rowCount, qsizetype characters);
+    // For a bulk fill: adds the characters to the grid's text store, taking them over without
+    // a copy when the store is empty (a fresh or cleared grid), and returns the offset at which
+    // they begin there. Cells are then placed on slices of them with SetCellsSlice.
+    qsizetype AdoptCharacters(QString &&characters);
+    // Makes a cell's text the slice of the text store that begins at offset and holds length
+    // characters. Each cell needs a slice of its own: a shorter text later written to the
+    // cell overwrites its slice in place. Writes outside the table are ignored.
+    void SetCellsSlice(int column, int row, qsizetype offset, qsizetype length);
 
     void DeleteRow(int row);
     // Removes every data row for which doomed(row) is true in one pass; the survivors keep
@@ -118,4 +124,18 @@ private:
     int m_sortColumn = -1;
     QString m_searchText;
     CellRef m_lastMatch;
+};
+
+// Keeps a grid's update bracket open for as long as it lives, so the bracket is closed on
+// every path, an error's included.
+class UpdateBracket
+{
+public:
+    explicit UpdateBracket(SnpGrid &grid) : m_grid(grid) { m_grid.BeginUpdate(); }
+    ~UpdateBracket() { m_grid.EndUpdate(); }
+    UpdateBracket(const UpdateBracket &) = delete;
+    UpdateBracket &operator=(const UpdateBracket &) = delete;
+
+private:
+    SnpGrid &m_grid;
 };

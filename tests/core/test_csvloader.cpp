@@ -1,0 +1,532 @@
+#include "KelvError.h"
+#include "index/CsvLoader.h"
+#include "index/SnpGrid.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+#include <new>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace {
+
+using Table = QList<QStringList>;
+
+// The cells of a row up to its last non-empty one.
+QStringList rowCells(const SnpGrid &grid, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < grid.ColumnCount(); ++column)
+        cells << grid.Cells(column, row);
+    while (!cells.isEmpty() && cells.last().isEmpty())
+        cells.removeLast();
+    return cells;
+}
+
+Table dataRows(const SnpGrid &grid)
+{
+    Table rows;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        rows << rowCells(grid, row);
+    return rows;
+}
+
+// Every cell, for checks that a failed load changed nothing.
+Table everyCell(const SnpGrid &grid)
+{
+    Table rows;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            cells << grid.Cells(column, row);
+        rows << cells;
+    }
+    return rows;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes, const QString &name = QStringLiteral("in.csv"))
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    return path;
+}
+
+QByteArray utf16(const QString &text, QSysInfo::Endian endian)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        if (endian == QSysInfo::LittleEndian)
+            bytes.append(low).append(high);
+        else
+            bytes.append(high).append(low);
+    }
+    return bytes;
+}
+
+// Resident and peak resident memory of this process, in bytes.
+qint64 statusBytes(const char *key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stoll(line.substr(prefix.size())) * 1024;
+    return -1;
+}
+
+// Starts a new peak-memory measurement; where the kernel refuses, the peak stays that of
+// the whole run, which only makes the bound looser.
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+} // namespace
+
+class TestCsvLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitsLinesAndFields_data();
+    void splitsLinesAndFields();
+    void decodesByteOrderMarksElseWindows1252_data();
+    void decodesByteOrderMarksElseWindows1252();
+    void choosesDelimiterFromFirstTwoLines_data();
+    void choosesDelimiterFromFirstTwoLines();
+    void failsBeforeChangingAnyCell_data();
+    void failsBeforeChangingAnyCell();
+    void columnCountIsNeverLowered();
+    void rowZeroAndWiderCellsStay();
+    void maximumRowsStopsEarly_data();
+    void maximumRowsStopsEarly();
+    void loadIsOneUpdateBracket();
+    void bundledIndexLoadsEveryLine();
+    void loadNeedsNoMoreAddressSpaceThanTheFile();
+    void leavesTheUsersFilesUntouched();
+    void badInputLoads_data();
+    void badInputLoads();
+    void bigInputLoadsWithProportionalMemory_data();
+    void bigInputLoadsWithProportionalMemory();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCsvLoader::splitsLinesAndFields_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Table>("rows");
+
+    // Line ends.
+    QTest::newRow("CR LF") << QByteArray("a,b,c\r\nd,e,f\r\n") << Table{{"a", "b", "c"}, {"d", "e", "f"}};
+    QTest::newRow("no final break") << QByteArray("a,b,c\r\nd,e,f") << Table{{"a", "b", "c"}, {"d", "e", "f"}};
+    QTest::newRow("one more CR LF, one more row") << QByteArray("a,b,c\r\nd,e,f\r\n\r\n") << Table{{"a", "b", "c"}, {"d", "e", "f"}, {}};
+    QTest::newRow("LF") << QByteArray("a,b\nc,d\n") << Table{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("lone CR") << QByteArray("a,b\rc,d\r") << Table{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << Table{{"a"}, {"b"}, {"c"}, {"d"}};
+    QTest::newRow("LF then CR is two breaks") << QByteArray("a\n\rb") << Table{{"a"}, {}, {"b"}};
+    QTest::newRow("empty line between") << QByteArray("a\r\n\r\nb\r\n") << Table{{"a"}, {}, {"b"}};
+    QTest::newRow("single CR LF") << QByteArray("\r\n") << Table{{}};
+    QTest::newRow("single LF") << QByteArray("\n") << Table{{}};
+    QTest::newRow("two lone CRs") << QByteArray("\r\r") << Table{{}, {}};
+
+    // Quoting.
+    QTest::newRow("quoted field holding the delimiter") << QByteArray("x,\"a,b\",y\r\n") << Table{{"x", "a,b", "y"}};
+    QTest::newRow("doubled quotes") << QByteArray("\"say \"\"hi\"\"\",z") << Table{{"say \"hi\"", "z"}};
+    QTest::newRow("quoted empty field") << QByteArray("\"\",b") << Table{{"", "b"}};
+    QTest::newRow("odd run of quotes closes") << QByteArray("\"\"\"a\"\"\",b") << Table{{"\"a\"", "b"}};
+    QTest::newRow("after the closing quote dropped") << QByteArray("\"a\"junk,b") << Table{{"a", "b"}};
+    QTest::newRow("quoted last field") << QByteArray("x,\"a,b\"") << Table{{"x", "a,b"}};
+    QTest::newRow("quoted last field, doubled quote") << QByteArray("x,\"a\"\"b\"") << Table{{"x", "a\"b"}};
+    QTest::newRow("quoted last field, no closing quote") << QByteArray("x,\"ab") << Table{{"x", "ab"}};
+    QTest::newRow("lone quote as last field") << QByteArray("x,\"") << Table{{"x"}};
+    QTest::newRow("quote in mid-field is ordinary") << QByteArray("a\"b,c\"d\"") << Table{{"a\"b", "c\"d\""}};
+    QTest::newRow("quote after a blank is ordinary") << QByteArray("x, \"a,b\"") << Table{{"x", " \"a", "b\""}};
+    QTest::newRow("unterminated quote runs to the line's end")
+        << QByteArray("\"a,b\r\nc,d") << Table{{"a,b"}, {"c", "d"}};
+
+    // Field contents.
+    QTest::newRow("fields are not trimmed") << QByteArray(" a , b \t,\tc") << Table{{" a ", " b \t", "\tc"}};
+    QTest::newRow("empty fields") << QByteArray(",,c,") << Table{{"", "", "c"}};
+    QTest::newRow("vertical tab becomes CR LF") << QByteArray("a\vb,\"c\vd\",e\v") << Table{{"a\r\nb", "c\r\nd", "e\r\n"}};
+    QTest::newRow("NUL kept") << QByteArray("a\0b,c", 5) << Table{{QString::fromUtf16(u"a\0b", 3), "c"}};
+    QTest::newRow("four fields leave 4 and 5 empty") << QByteArray("a,b,c,d\r\n1,2,3,4,5,6") << Table{{"a", "b", "c", "d"}, {"1", "2", "3", "4", "5", "6"}};
+    QTest::newRow("eight fields") << QByteArray("1,2,3,4,5,6,7,8\r\na") << Table{{"1", "2", "3", "4", "5", "6", "7", "8"}, {"a"}};
+}
+
+void TestCsvLoader::splitsLinesAndFields()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Table, rows);
+    SnpGrid grid;
+
+    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+
+    QCOMPARE(grid.RowCount(), rows.size() + 1);
+    QCOMPARE(dataRows(grid), rows);
+    QCOMPARE(rowCells(grid, 0), QStringList());
+    int widest = 6;
+    for (const QStringList &row : rows)
+        widest = qMax(widest, int(row.size()));
+    QCOMPARE(grid.ColumnCount(), widest);
+}
+
+void TestCsvLoader::decodesByteOrderMarksElseWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Table>("rows");
+
+    const QString text = QStringLiteral("\u00E9,\u20AC\r\nR1b,\u00C5\u00F1");
+    const Table decoded = {{"\u00E9", "\u20AC"}, {"R1b", "\u00C5\u00F1"}};
+    QTest::newRow("UTF-8 mark") << "\xEF\xBB\xBF" + text.toUtf8() << decoded;
+    QTest::newRow("UTF-16LE mark") << "\xFF\xFE" + utf16(text, QSysInfo::LittleEndian) << decoded;
+    QTest::newRow("UTF-16BE mark") << "\xFE\xFF" + utf16(text, QSysInfo::BigEndian) << decoded;
+    QTest::newRow("UTF-8 without mark is Windows-1252")
+        << text.toUtf8() << Table{{"\u00C3\u00A9", "\u00E2\u201A\u00AC"}, {"R1b", "\u00C3\u2026\u00C3\u00B1"}};
+    QTest::newRow("Windows-1252 high half")
+        << QByteArray("\x80,\x8A\x9C\x9F,\xA0\xE9\xFF") << Table{{"\u20AC", "\u0160\u0153\u0178", "\u00A0\u00E9\u00FF"}};
+    QTest::newRow("Windows-1252 undefined bytes")
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << Table{{"\u0081\u008D\u008F\u0090\u009D"}};
+    QTest::newRow("a second mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << Table{{QStringView(u"\uFEFFa").toString()}};
+    QTest::newRow("invalid UTF-8 after a mark")
+        << QByteArray("\xEF\xBB\xBF" "a\xC3,\xFF,c") << Table{{"a\uFFFD", "\uFFFD", "c"}};
+    QTest::newRow("odd UTF-16 byte count") << QByteArray("\xFF\xFE" "a\0,\0b", 7) << Table{{"a", "\uFFFD"}};
+}
+
+void TestCsvLoader::decodesByteOrderMarksElseWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Table, rows);
+    SnpGrid grid;
+
+    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+
+    QCOMPARE(dataRows(grid), rows);
+}
+
+void TestCsvLoader::choosesDelimiterFromFirstTwoLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Table>("rows");
+
+    QTest::newRow("index lines") << QByteArray("\"NOTE: a; b; c\",,,,,\r\nName,Subgroup Name,Alternate Names,rs numbers,Build 37 Number,Mutation Info\r\nM269,R1b1a2,,rs9786153,22739367,T->C")
+                                 << Table{{"NOTE: a; b; c"}, {"Name", "Subgroup Name", "Alternate Names", "rs numbers", "Build 37 Number", "Mutation Info"}, {"M269", "R1b1a2", "", "rs9786153", "22739367", "T->C"}};
+    QTest::newRow("semicolons") << QByteArray("a;b;c\r\n\"d;1\";e,2;f") << Table{{"a", "b", "c"}, {"d;1", "e,2", "f"}};
+    QTest::newRow("tabs") << QByteArray("a\tb,1\r\nc\td") << Table{{"a", "b,1"}, {"c", "d"}};
+    QTest::newRow("one line of semicolons") << QByteArray("a;b;c") << Table{{"a", "b", "c"}};
+    QTest::newRow("second line decides against semicolons") << QByteArray("a;b;c,d\r\ne,f;g\r\nh;i,j") << Table{{"a;b;c", "d"}, {"e", "f;g"}, {"h;i", "j"}};
+    QTest::newRow("no separator at all") << QByteArray("abc\r\ndef") << Table{{"abc"}, {"def"}};
+}
+
+void TestCsvLoader::choosesDelimiterFromFirstTwoLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Table, rows);
+    SnpGrid grid;
+
+    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+
+    QCOMPARE(dataRows(grid), rows);
+}
+
+void TestCsvLoader::failsBeforeChangingAnyCell_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+
+    const auto file = [this](const char *name, const QByteArray &bytes) { return writeFile(m_dir, bytes, QString::fromLatin1(name)); };
+    const QString missing = m_dir.filePath(QStringLiteral("no-such-folder/SNP-Index.csv"));
+    QTest::newRow("empty file") << file("empty.csv", {}) << QStringLiteral("File is empty");
+    QTest::newRow("UTF-8 mark only") << file("utf8-mark.csv", "\xEF\xBB\xBF") << QStringLiteral("File is empty");
+    QTest::newRow("UTF-16LE mark only") << file("utf16le-mark.csv", "\xFF\xFE") << QStringLiteral("File is empty");
+    QTest::newRow("UTF-16BE mark only") << file("utf16be-mark.csv", "\xFE\xFF") << QStringLiteral("File is empty");
+    QTest::newRow("missing file") << missing << QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing);
+    // The reason for a folder is whatever the system says; the test checks the frame only.
+    QTest::newRow("folder") << m_dir.path() << QStringLiteral("Cannot open file \"%1\". *").arg(m_dir.path());
+}
+
+void TestCsvLoader::failsBeforeChangingAnyCell()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    SnpGrid grid;
+    grid.RaiseColumnCount(7);
+    grid.SetCells(0, 0, QStringLiteral("SNP"));
+    grid.SetCells(6, 11, QStringLiteral("last"));
+    grid.SetCells(2, 3, QStringLiteral("kept"));
+    const Table before = everyCell(grid);
+    QSignalSpy about(&grid, &SnpGrid::aboutToChange);
+    QSignalSpy cell(&grid, &SnpGrid::cellChanged);
+
+    QString thrown;
+    try {
+        grid.LoadFromCSV(path, -1);
+    } catch (const KelvError &error) {
+        thrown = error.message();
+    }
+
+    if (message.endsWith(u'*')) {
+        QVERIFY2(thrown.startsWith(message.chopped(1)), qPrintable(thrown));
+        QVERIFY2(thrown.size() > message.size(), qPrintable(thrown));
+    } else {
+        QCOMPARE(thrown, message);
+    }
+    QCOMPARE(everyCell(grid), before);
+    QCOMPARE(grid.ColumnCount(), 7);
+    QCOMPARE(about.count(), 0);
+    QCOMPARE(cell.count(), 0);
+    QVERIFY(!grid.IsUpdating());
+}
+
+void TestCsvLoader::columnCountIsNeverLowered()
+{
+    SnpGrid grid;
+    grid.LoadFromCSV(writeFile(m_dir, "1,2,3,4,5,6,7,8\r\na,b\r\nc\r\nd\r\ne\r\n"), -1);
+    QCOMPARE(grid.ColumnCount(), 8);
+    QCOMPARE(grid.RowCount(), 6);
+
+    // The Open command clears the grid and loads the next file into it.
+    grid.Clear();
+    grid.LoadFromCSV(writeFile(m_dir, "a,b,c,d,e,f\r\ng,h,i,j,k,l"), -1);
+    QCOMPARE(grid.ColumnCount(), 8);
+    QCOMPARE(grid.RowCount(), 3);
+    QCOMPARE(dataRows(grid), (Table{{"a", "b", "c", "d", "e", "f"}, {"g", "h", "i", "j", "k", "l"}}));
+}
+
+// The loader writes only the fields the file has, from row 1 down.
+void TestCsvLoader::rowZeroAndWiderCellsStay()
+{
+    SnpGrid grid;
+    const QStringList titles = {"SNP", "Haplogroup", "Other Names", "rs-number", "Location", "Mutation"};
+    for (int column = 0; column < titles.size(); ++column)
+        grid.SetCells(column, 0, titles[column]);
+    grid.SetCells(5, 2, QStringLiteral("left over"));
+
+    grid.LoadFromCSV(writeFile(m_dir, "M269,\"R1b\"\"1a2\"\r\nL21,R1b1a2a1a2c\r\n"), -1);
+
+    QCOMPARE(rowCells(grid, 0), titles);
+    QCOMPARE(dataRows(grid), (Table{{"M269", "R1b\"1a2"}, {"L21", "R1b1a2a1a2c", "", "", "", "left over"}}));
+}
+
+void TestCsvLoader::maximumRowsStopsEarly_data()
+{
+    QTest::addColumn<int>("maxRows");
+    QTest::addColumn<int>("rowCount");
+
+    QTest::newRow("-1 loads every line") << -1 << 5;
+    QTest::newRow("0 loads every line") << 0 << 5;
+    QTest::newRow("2 stops after two lines") << 2 << 3;
+    QTest::newRow("more than there are") << 10 << 5;
+}
+
+void TestCsvLoader::maximumRowsStopsEarly()
+{
+    QFETCH(int, maxRows);
+    QFETCH(int, rowCount);
+    SnpGrid grid;
+
+    grid.LoadFromCSV(writeFile(m_dir, "a\r\nb\r\nc\r\nd\r\n"), maxRows);
+
+    QCOMPARE(grid.RowCount(), rowCount);
+    QCOMPARE(dataRows(grid), Table({{"a"}, {"b"}, {"c"}, {"d"}}).mid(0, rowCount - 1));
+}
+
+void TestCsvLoader::loadIsOneUpdateBracket()
+{
+    SnpGrid grid;
+    QSignalSpy about(&grid, &SnpGrid::aboutToChange);
+    QSignalSpy changed(&grid, &SnpGrid::changed);
+    QSignalSpy cell(&grid, &SnpGrid::cellChanged);
+
+    QByteArray bytes;
+    for (int line = 0; line < 2500; ++line)
+        bytes += "S" + QByteArray::number(line) + ",R1b\r\n";
+    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+
+    QCOMPARE(about.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(cell.count(), 0);
+    QCOMPARE(grid.RowCount(), 2501);
+    QCOMPARE(grid.Cells(0, 2500), QStringLiteral("S2499"));
+    QCOMPARE(grid.Cells(0, 1001), QStringLiteral("S1000"));
+}
+
+void TestCsvLoader::bundledIndexLoadsEveryLine()
+{
+    SnpGrid grid;
+    grid.LoadFromCSV(QStringLiteral(KELV_BUNDLED_INDEX), -1);
+
+    QCOMPARE(grid.RowCount(), 20784);
+    QCOMPARE(grid.ColumnCount(), 6);
+    QCOMPARE(rowCells(grid, 0), QStringList());
+    QCOMPARE(grid.Cells(0, 1), QStringLiteral("NOTE: ISOGG Y-DNA SNP Index 2015 (isogg.org), CC BY-SA 3.0"));
+    QCOMPARE(rowCells(grid, 2), (QStringList{"Name", "Subgroup Name", "Alternate Names", "rs numbers", "Build 37 Number", "Mutation Info"}));
+    QCOMPARE(rowCells(grid, 3), (QStringList{"12f2.1", "J (Notes)"}));
+    QCOMPARE(rowCells(grid, 20783), (QStringList{"ZW09", "R1b1a2a1a2c1b2a1a1b", "", "", "28804948", "A->T"}));
+}
+
+// Memory must follow the file, not a fixed cap: a small machine without swap refuses a
+// reservation of gigabytes, and the load would fail on the bundled index.
+void TestCsvLoader::loadNeedsNoMoreAddressSpaceThanTheFile()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the address sanitizer reserves address space of its own; the limit would stop it");
+#endif
+    rlimit original{};
+    QVERIFY(getrlimit(RLIMIT_AS, &original) == 0);
+    rlimit tight = original;
+    tight.rlim_cur = rlim_t(statusBytes("VmSize") + (256 << 20));
+    QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+    const auto restore = qScopeGuard([&original] { setrlimit(RLIMIT_AS, &original); });
+
+    SnpGrid grid;
+    bool refused = false;
+    try {
+        grid.LoadFromCSV(QStringLiteral(KELV_BUNDLED_INDEX), -1);
+    } catch (const std::bad_alloc &) {
+        refused = true;
+    }
+
+    QVERIFY2(!refused, "the load asked for far more memory than the file needs");
+    QCOMPARE(grid.RowCount(), 20784);
+}
+
+void TestCsvLoader::leavesTheUsersFilesUntouched()
+{
+    QTemporaryDir home;
+    const QByteArray bytes("\xEF\xBB\xBF" "a,b\r\nc,d\r\n");
+    const QString path = writeFile(home, bytes, QStringLiteral("SNP-Index.csv"));
+    const QString empty = writeFile(home, {}, QStringLiteral("empty.csv"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const auto listing = [&home] {
+        QStringList entries;
+        for (const QFileInfo &entry : QDir(home.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            entries << QStringLiteral("%1 %2 %3").arg(entry.fileName()).arg(entry.size()).arg(entry.lastModified().toMSecsSinceEpoch());
+        return entries;
+    };
+    const QStringList before = listing();
+
+    SnpGrid grid;
+    grid.LoadFromCSV(path, -1);
+    QVERIFY_THROWS_EXCEPTION(KelvError, grid.LoadFromCSV(empty, -1));
+    QVERIFY_THROWS_EXCEPTION(KelvError, grid.LoadFromCSV(home.filePath(QStringLiteral("absent.csv")), -1));
+
+    QCOMPARE(grid.Cells(1, 2), QStringLiteral("d"));
+    QCOMPARE(listing(), before);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+void TestCsvLoader::badInputLoads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QRandomGenerator random(42);
+    QByteArray garbage(256 * 1024, Qt::Uninitialized);
+    for (char &byte : garbage)
+        byte = char(random.bounded(256));
+    QTest::newRow("binary garbage") << garbage;
+    QTest::newRow("NUL bytes") << QByteArray(64 * 1024, '\0');
+    QTest::newRow("quotes and delimiters only") << QByteArray("\"\",\"\"\",\",\"\"\"\"\r\n\",\"\r\n\"\"\",\r\n").repeated(1000);
+    QTest::newRow("invalid UTF-8 after a mark") << QByteArray("\xEF\xBB\xBF") + garbage;
+    QTest::newRow("garbage after a UTF-16 mark") << QByteArray("\xFE\xFF") + garbage;
+}
+
+// Whatever the bytes, the load succeeds and makes one row of each line.
+void TestCsvLoader::badInputLoads()
+{
+    QFETCH(QByteArray, bytes);
+    SnpGrid grid;
+
+    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+
+    // Count the lines the way the loader must see them. The marked inputs decode to other
+    // text, so only their row count's lower bound is known.
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFE\xFF")) {
+        QVERIFY(grid.RowCount() >= 2);
+        return;
+    }
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            ++lines;
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else if (i + 1 == bytes.size()) {
+            ++lines;
+        }
+    }
+    QCOMPARE(grid.RowCount(), lines + 1);
+    QVERIFY(!grid.IsUpdating());
+}
+
+void TestCsvLoader::bigInputLoadsWithProportionalMemory_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("columnCount");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("cellStart");
+    QTest::addColumn<int>("cellSize");
+
+    // Short lines follow, so that a grid storing rows x columns would need billions of cells.
+    QTest::newRow("a line of 1,000,000 fields")
+        << QByteArray("x,").repeated(999999) + "end\r\n" + QByteArray("a,b\r\n").repeated(1000)
+        << 1002 << 1000000 << 999999 << 1 << QStringLiteral("end") << 3;
+    // The quote never closes, so the whole line, delimiters and all, is one field.
+    QTest::newRow("a 50 MB line with an unterminated quote")
+        << "\"" + QByteArray("R1b1a2a1a2c1b2a1a1b,").repeated(50 * 1024 * 1024 / 20)
+        << 2 << 6 << 0 << 1 << QStringLiteral("R1b1a2a1a2c1b2a1a1b,R1b") << 50 * 1024 * 1024;
+    QTest::newRow("1,000,000 empty lines")
+        << QByteArray("\r\n").repeated(1000000) << 1000001 << 6 << 0 << 1000000 << QString() << 0;
+}
+
+void TestCsvLoader::bigInputLoadsWithProportionalMemory()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rowCount);
+    QFETCH(int, columnCount);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, cellStart);
+    QFETCH(int, cellSize);
+    const QString path = writeFile(m_dir, bytes, QStringLiteral("big.csv"));
+    const qint64 fileBytes = bytes.size();
+    resetPeakMemory();
+    const qint64 before = statusBytes("VmRSS");
+
+    SnpGrid grid;
+    grid.LoadFromCSV(path, -1);
+
+    const qint64 peak = statusBytes("VmHWM");
+    QFile::remove(path);
+    QCOMPARE(grid.RowCount(), rowCount);
+    QCOMPARE(grid.ColumnCount(), columnCount);
+    QVERIFY(grid.CellView(column, row).startsWith(cellStart));
+    QCOMPARE(grid.CellView(column, row).size(), cellSize);
+    // The file, its text and the stored cells each take a few times the file's size; the
+    // bound leaves room for allocator and sanitizer overhead.
+    const qint64 bound = 8 * fileBytes + 64 * 1024 * 1024;
+    QVERIFY2(peak - before <= bound,
+             qPrintable(QStringLiteral("peak grew by %1 MB for a %2 MB file").arg((peak - before) >> 20).arg(fileBytes >> 20)));
+}
+
+QTEST_GUILESS_MAIN(TestCsvLoader)
+#include "test_csvloader.moc"
