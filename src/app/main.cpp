@@ -1,11 +1,23 @@
+#include "config/SettingsForm.h"
+#include "ui/AboutBox.h"
+#include "ui/MainWindow.h"
+#include "ui/ShowModeless.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(640, 562);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("KELV"));
+    QApplication::setOrganizationName(QStringLiteral("Dunmarrow"));
+
+    // The windows are created in this order and live until the event loop ends.
+    MainWindow mainForm;
+    SettingsForm setForm;
+    AboutBox aboutBox;
+    QObject::connect(&mainForm, &MainWindow::settingsRequested, &setForm, [&setForm] { ShowModeless(&setForm); });
+    QObject::connect(&mainForm, &MainWindow::aboutRequested, &aboutBox, [&aboutBox] { ShowModeless(&aboutBox); });
+
+    mainForm.show();
     return app.exec();
 }

@@ -1,0 +1,143 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+DialogScript *g_script = nullptr;
+
+void record(ShownDialog::Kind kind, const QString &text)
+{
+    g_script->shown.push_back({kind, text});
+}
+
+template<typename T>
+T takeAnswer(std::deque<T> &answers, T fallback)
+{
+    if (answers.empty())
+        return fallback;
+    T answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("KELV");
+}
+
+} // namespace
+
+QStringList DialogScript::textsOf(ShownDialog::Kind kind) const
+{
+    QStringList texts;
+    for (const ShownDialog &dialog : shown) {
+        if (dialog.kind == kind)
+            texts << dialog.text;
+    }
+    return texts;
+}
+
+namespace Dialogs {
+
+void Information(QWidget *parent, const QString &text)
+{
+    if (g_script) {
+        record(ShownDialog::Kind::Information, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool Question(QWidget *parent, const QString &text, bool noIsDefault)
+{
+    if (g_script) {
+        record(ShownDialog::Kind::Question, text);
+        return takeAnswer(g_script->questionAnswers, false);
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void Error(QWidget *parent, const QString &text)
+{
+    const QString shownText = ErrorBoxText(text);
+    if (g_script) {
+        record(ShownDialog::Kind::Error, shownText);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), shownText, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
+{
+    if (g_script) {
+        record(ShownDialog::Kind::Input, prompt);
+        const QString answer = takeAnswer(g_script->inputAnswers, QString());
+        if (answer.isNull())
+            return false;
+        value = answer.left(255);
+        return true;
+    }
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMaxLength(255);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
+}
+
+QString OpenFile(QWidget *parent, const OpenFileRequest &request)
+{
+    if (g_script) {
+        record(ShownDialog::Kind::OpenFile, request.initialFolder + u'|' + request.fileName);
+        return takeAnswer(g_script->openFileAnswers, QString());
+    }
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setNameFilters(request.nameFilters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name of a missing file is accepted here and ignored by the caller.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void Pause(int milliseconds)
+{
+    if (g_script) {
+        record(ShownDialog::Kind::Pause, QString::number(milliseconds));
+        return;
+    }
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void SetScript(DialogScript *script)
+{
+    g_script = script;
+}
+
+} // namespace Dialogs

@@ -1,0 +1,100 @@
+#include "ui/CellLayout.h"
+
+namespace {
+
+const QString kGridFont = QStringLiteral("Segoe UI");
+constexpr double kDataFontSize = 12;
+constexpr double kFixedFontSize = 14;
+constexpr int kMutationColumn = 5;
+
+QColor argb(quint32 value)
+{
+    return QColor::fromRgba(value);
+}
+
+} // namespace
+
+QFont CellLayout::font() const
+{
+    QFont result(fontFamily);
+    // Sizes are in 1/96 inch; points are 1/72 inch.
+    result.setPointSizeF(fontSize * 72.0 / 96.0);
+    result.setBold(bold);
+    return result;
+}
+
+CellLayout BaseCellLayout(GridKind grid, int column, int row, CellState state)
+{
+    CellLayout layout;
+    layout.fontFamily = kGridFont;
+    layout.fontSize = kDataFontSize;
+    switch (state) {
+    case CellState::Fixed:
+        layout.fill = argb(0xFFEEF2F9);
+        layout.textColor = argb(0xFF454545);
+        layout.fontSize = kFixedFontSize;
+        layout.bold = true;
+        break;
+    case CellState::Normal:
+        layout.fill = argb(0xFFF6F8FC);
+        layout.textColor = argb(0xFF7A7A7A);
+        break;
+    case CellState::Band:
+        layout.fill = argb(0xFFFFFFFE);
+        layout.textColor = argb(0xFF7A7A7A);
+        break;
+    case CellState::Selected:
+        layout.fill = argb(grid == GridKind::Result ? 0xFF87CEEB : 0xFFBBDEFA);
+        layout.textColor = argb(grid == GridKind::Result ? 0xFFFFFFFF : 0xFF454545);
+        break;
+    case CellState::Focused:
+        layout.fill = argb(0xFF74BDF4);
+        layout.textColor = argb(0xFF454545);
+        break;
+    }
+    // The Mutation column keeps black text in rows that are neither selected nor focused.
+    const bool normalState = state == CellState::Normal || state == CellState::Band;
+    if (row > 0 && column == kMutationColumn && normalState)
+        layout.textColor = argb(0xFF000000);
+    return layout;
+}
+
+void tmsGridGetCellLayout(int column, int row, bool wordWrap, double titleRowHeight, CellLayout &layout)
+{
+    if (row == 0) {
+        layout.fontSize = 0.4 * titleRowHeight;
+        layout.textColor = argb(0xFF808080);
+        layout.bold = true;
+        layout.horizontalAlignment = Qt::AlignHCenter;
+        return;
+    }
+    switch (column) {
+    case 0:
+    case 1:
+    case 3:
+        layout.horizontalAlignment = Qt::AlignLeading;
+        break;
+    case 2:
+        layout.horizontalAlignment = Qt::AlignLeading;
+        layout.wordWrap = wordWrap;
+        break;
+    case 4:
+        layout.horizontalAlignment = Qt::AlignTrailing;
+        layout.wordWrap = wordWrap;
+        break;
+    case 5:
+        layout.horizontalAlignment = Qt::AlignHCenter;
+        layout.wordWrap = wordWrap;
+        break;
+    default:
+        break;
+    }
+}
+
+CellLayout LayoutForCell(GridKind grid, int column, int row, CellState state, bool wordWrap,
+                         double titleRowHeight)
+{
+    CellLayout layout = BaseCellLayout(grid, column, row, state);
+    tmsGridGetCellLayout(column, row, wordWrap, titleRowHeight, layout);
+    return layout;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// How one cell is drawn, on screen, on paper and in the PDF file.
+struct CellLayout
+{
+    QColor fill;
+    QColor textColor;
+    QString fontFamily;
+    double fontSize = 0; // device-independent units (1/96 inch)
+    bool bold = false;
+    Qt::Alignment horizontalAlignment = Qt::AlignLeading;
+    bool wordWrap = false;
+
+    QFont font() const;
+};
+
+enum class CellState { Normal, Band, Selected, Focused, Fixed };
+enum class GridKind { Index, Result };
+
+// The layout that the grid's appearance and column settings give a cell before the
+// cell-layout rule runs: the fill and text colour of its state, the column's font.
+CellLayout BaseCellLayout(GridKind grid, int column, int row, CellState state);
+
+// The cell-layout rule shared by both grids, the printer and the PDF writer: title cells
+// are grey, bold and centred at 0.4 x the result grid's title-row height; data cells are
+// aligned and wrapped by column, wrapping following the WordWrap setting of the moment.
+void tmsGridGetCellLayout(int column, int row, bool wordWrap, double titleRowHeight, CellLayout &layout);
+
+// Everything a cell's painter needs: the base layout with the rule applied.
+CellLayout LayoutForCell(GridKind grid, int column, int row, CellState state, bool wordWrap,
+                         double titleRowHeight);

@@ -1,0 +1,120 @@
+// Lookup, reset and find: the commands that fill the details panel and the result grid.
+#include "ui/MainWindow.h"
+
+#include "lookup/DownstreamList.h"
+#include "lookup/FindSnpRow.h"
+#include "platform/Dialogs.h"
+#include "text/StatusTexts.h"
+#include "ui/SnpGridView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QStringList kColumnTitles = {
+    QStringLiteral("SNP"),      QStringLiteral("Haplogroup"), QStringLiteral("Other Names"),
+    QStringLiteral("rs-number"), QStringLiteral("Location"),  QStringLiteral("Mutation"),
+};
+
+constexpr int kResetTopRow = 4;
+
+} // namespace
+
+void MainWindow::DoIt()
+{
+    const QString entry = m_edSNP->text();
+    if (entry.isEmpty())
+        return;
+    const int row = FindSnpRow(m_indexGrid, entry);
+    if (row == 0) {
+        Dialogs::Information(this, QStringLiteral("No match found"));
+        // The focus stays in the entry box, where the user types the next name.
+        ResetForm();
+        return;
+    }
+    m_lblHaplo->setText(QStringLiteral("Haplogroup: ") + m_indexGrid.Cells(1, row));
+    m_lblNames->setText(QStringLiteral("Other names: ") + m_indexGrid.Cells(2, row));
+    m_lblRSnumber->setText(QStringLiteral("rs number: ") + m_indexGrid.Cells(3, row));
+    m_lblLocation->setText(QStringLiteral("Location: ") + m_indexGrid.Cells(4, row));
+    m_lblMutation->setText(QStringLiteral("Mutation: ") + m_indexGrid.Cells(5, row));
+
+    const QString haplogroup = m_indexGrid.Cells(1, row);
+    FillDownstreamList(m_indexGrid, m_resultGrid, haplogroup);
+    m_tmsGrid->raise();
+    m_resultGrid.SetSortColumn(1);
+    setOutputCommandsEnabled(true);
+    m_lblRecCount->setText(QStringLiteral("SNP Count: ") + QString::number(m_resultGrid.RowCount() - 1));
+    SetColumnTitles();
+    m_tmsGrid->setFocus();
+}
+
+void MainWindow::ResetForm()
+{
+    for (QLabel *detail : {m_lblHaplo, m_lblNames, m_lblRSnumber, m_lblLocation, m_lblMutation})
+        detail->clear();
+    m_lblRecCount->setText(RecordsText(m_indexGrid.RowCount() - 1, m_values.UserFormatSettings));
+    m_tmsGridSNP->raise();
+    m_tmsGridSNP->SetTopRow(kResetTopRow);
+    setOutputCommandsEnabled(false);
+    m_edSNP->clear();
+    m_edSNP->setFocus();
+}
+
+void MainWindow::bResetClick()
+{
+    ResetForm();
+}
+
+void MainWindow::SetColumnTitles()
+{
+    for (SnpGrid *grid : {&m_indexGrid, &m_resultGrid}) {
+        for (int column = 0; column < kColumnTitles.size(); ++column)
+            grid->SetCells(column, 0, kColumnTitles[column]);
+    }
+}
+
+void MainWindow::MakeColumnsReadOnly()
+{
+    for (SnpGrid *grid : {&m_resultGrid, &m_indexGrid}) {
+        for (int column = 0; column < kColumnTitles.size(); ++column)
+            grid->SetColumnReadOnly(column, true);
+    }
+}
+
+void MainWindow::lookUpSelectedRow(SnpGridView *grid)
+{
+    m_edSNP->setText(grid->grid().Cells(0, grid->SelectedRow()));
+    DoIt();
+}
+
+void MainWindow::MMEditFindClick()
+{
+    m_values.FindText.clear();
+    QString text = m_values.FindText;
+    if (!Dialogs::InputQuery(this, QStringLiteral("Look up SNPs"), QStringLiteral("Enter SNP (or portion): "), text)
+        || text.isEmpty())
+        return;
+    m_values.FindText = text;
+    UpdateBracket bracket(m_indexGrid);
+    ResetForm();
+    const CellRef match = m_indexGrid.FindFirst(m_values.FindText);
+    if (!match.isValid()) {
+        Dialogs::Information(this, m_values.FindText + QStringLiteral(" not found"));
+    } else {
+        m_tmsGridSNP->SelectRows(match.row, match.row);
+        m_tmsGridSNP->SetTopRow(match.row);
+        m_tmsGridSNP->setFocus();
+    }
+}
+
+void MainWindow::FindNextMatch()
+{
+    const CellRef match = m_indexGrid.FindNext();
+    if (!match.isValid()) {
+        Dialogs::Information(this, QStringLiteral("No more matches"));
+        return;
+    }
+    m_tmsGridSNP->SelectRows(match.row, match.row);
+    m_tmsGridSNP->SetTopRow(match.row);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "config/Folders.h"
+#include "config/Settings.h"
+#include "text/NumberFormat.h"
+
+#include <QString>
+
+// The values that live from start-up to the end of the process: the standard folders, the
+// settings file's path, the locale's number formats captured at start-up, the settings
+// values and the last text of the Find prompt.
+struct ProcessValues
+{
+    Folders folders;
+    QString IniPath;
+    NumberFormat UserFormatSettings;
+    SettingsValues settings;
+    QString FindText;
+};

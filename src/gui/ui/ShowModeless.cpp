@@ -1,0 +1,11 @@
+#include "ui/ShowModeless.h"
+
+#include <QWidget>
+
+void ShowModeless(QWidget *window)
+{
+    if (!window->isVisible())
+        window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,233 @@
+#include "ui/SnpGridView.h"
+
+#include "index/SnpGrid.h"
+#include "ui/SnpGridModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kRowHeight = 32;
+constexpr int kTextMargin = 4;
+
+void paintCell(QPainter *painter, const QRect &rect, const QString &text, const CellLayout &layout)
+{
+    painter->save();
+    painter->fillRect(rect, layout.fill);
+    painter->setPen(QColor(0xD8, 0xDE, 0xE8));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->setFont(layout.font());
+    painter->setPen(layout.textColor);
+    const int flags = static_cast<int>(layout.horizontalAlignment) | Qt::AlignVCenter
+                      | (layout.wordWrap ? Qt::TextWordWrap : 0);
+    painter->setClipRect(rect);
+    painter->drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), flags, text);
+    painter->restore();
+}
+
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(SnpGridView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        CellState state = index.row() % 2 == 0 ? CellState::Normal : CellState::Band;
+        if (option.state & QStyle::State_Selected)
+            state = CellState::Selected;
+        if (index == m_view->currentIndex() && m_view->hasFocus())
+            state = CellState::Focused;
+        const CellLayout layout = m_view->layoutFor(index.column(), index.row() + 1, state);
+        paintCell(painter, option.rect, index.data().toString(), layout);
+    }
+
+private:
+    SnpGridView *m_view;
+};
+
+class TitleHeader : public QHeaderView
+{
+public:
+    explicit TitleHeader(SnpGridView *view) : QHeaderView(Qt::Horizontal, view), m_view(view) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        const CellLayout layout = m_view->layoutFor(logicalIndex, 0, CellState::Fixed);
+        paintCell(painter, rect, model()->headerData(logicalIndex, Qt::Horizontal).toString(), layout);
+    }
+
+private:
+    SnpGridView *m_view;
+};
+
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SnpGridView::SnpGridView(SnpGrid &grid, GridKind kind, std::function<bool()> wordWrap,
+                         std::function<double()> titleRowHeight, QWidget *parent)
+    : QTableView(parent),
+      m_grid(grid),
+      m_model(new SnpGridModel(grid, this)),
+      m_kind(kind),
+      m_wordWrap(std::move(wordWrap)),
+      m_titleRowHeight(std::move(titleRowHeight))
+{
+    setHorizontalHeader(new TitleHeader(this));
+    setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setAutoFillBackground(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setMinimumSectionSize(0);
+
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SnpGridView::applySelectedRow);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SnpGridView::onSelectionChanged);
+    applySelectedRow();
+}
+
+CellLayout SnpGridView::layoutFor(int column, int row, CellState state) const
+{
+    return LayoutForCell(m_kind, column, row, state, m_wordWrap(), m_titleRowHeight());
+}
+
+void SnpGridView::SelectRows(int fromRow, int toRow)
+{
+    Q_UNUSED(toRow);
+    m_selectedRow = fromRow;
+    applySelectedRow();
+}
+
+void SnpGridView::applySelectedRow()
+{
+    const int modelRow = m_selectedRow - 1;
+    if (modelRow < 0 || modelRow >= m_model->rowCount())
+        return;
+    m_applyingSelection = true;
+    const QModelIndex cell = m_model->index(modelRow, std::max(currentIndex().column(), 0));
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_applyingSelection = false;
+}
+
+void SnpGridView::onSelectionChanged()
+{
+    if (m_applyingSelection)
+        return;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (!rows.isEmpty())
+        m_selectedRow = rows.constFirst().row() + 1;
+}
+
+void SnpGridView::SetTopRow(int row)
+{
+    m_pendingTopRow = std::clamp(row, 1, std::max(m_grid.RowCount() - 1, 1));
+    applyTopRow();
+}
+
+void SnpGridView::applyTopRow()
+{
+    // A hidden view has no scroll range yet; the row is applied when it is shown.
+    if (m_pendingTopRow <= 0 || !isVisible())
+        return;
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(m_pendingTopRow - 1);
+    m_pendingTopRow = 0;
+}
+
+void SnpGridView::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    QMetaObject::invokeMethod(this, [this] { applyTopRow(); }, Qt::QueuedConnection);
+}
+
+int SnpGridView::TopRow() const
+{
+    return rowAt(0) + 1;
+}
+
+int SnpGridView::TitleRowHeight() const
+{
+    return horizontalHeader()->height();
+}
+
+void SnpGridView::SetColWidths(int column, float width)
+{
+    if (column < 0)
+        return;
+    width = std::max(width, 0.0f);
+    if (static_cast<std::size_t>(column) < m_columnWidths.size())
+        m_columnWidths[column] = width;
+    setColumnWidth(column, static_cast<int>(std::lround(width)));
+}
+
+float SnpGridView::ColWidth(int column) const
+{
+    if (column < 0 || static_cast<std::size_t>(column) >= m_columnWidths.size())
+        return 0;
+    return m_columnWidths[column];
+}
+
+void SnpGridView::keyPressEvent(QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (isNavigationKey(event->key()) && !ctrl) {
+        QTableView::keyPressEvent(event);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit gridEnterPressed(this);
+    // Every other key, Enter included, goes on to the window.
+    event->ignore();
+}
+
+void SnpGridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    emit gridDoubleClicked(this);
+}
+
+void SnpGridView::keyboardSearch(const QString &search)
+{
+    Q_UNUSED(search);
+}

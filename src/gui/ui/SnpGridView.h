@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/CellLayout.h"
+
+#include <QTableView>
+
+#include <array>
+#include <functional>
+
+class SnpGrid;
+class SnpGridModel;
+
+// A grid of the main window: a QTableView over an SnpGrid with the grid's look (title row
+// as header, row height 32, bands, whole-row selection, no editing, no column resizing)
+// and its commands: the selected row, the top row, and Enter and double-click reported to
+// the window. The selected row is kept across model resets, as the grid's own state: after
+// a shorter list it may lie beyond the last row, where its cells read as empty.
+class SnpGridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // wordWrap is read whenever a cell is drawn; titleRowHeight gives the height of the
+    // result grid's title row, which sizes the titles of both grids.
+    SnpGridView(SnpGrid &grid, GridKind kind, std::function<bool()> wordWrap,
+                std::function<double()> titleRowHeight, QWidget *parent = nullptr);
+
+    SnpGrid &grid() const { return m_grid; }
+    GridKind kind() const { return m_kind; }
+    CellLayout layoutFor(int column, int row, CellState state) const;
+
+    int SelectedRow() const { return m_selectedRow; }
+    void SelectRows(int fromRow, int toRow);
+    // Scrolls so that the row is the first one shown below the titles, as far as the grid
+    // can scroll; the row is first limited to 1 .. RowCount - 1.
+    void SetTopRow(int row);
+    int TopRow() const;
+    int TitleRowHeight() const;
+
+    // Widths as computed, in single precision; a negative width is stored as 0.
+    void SetColWidths(int column, float width);
+    float ColWidth(int column) const;
+
+signals:
+    void gridEnterPressed(SnpGridView *grid);
+    void gridDoubleClicked(SnpGridView *grid);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyboardSearch(const QString &search) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applySelectedRow();
+    void applyTopRow();
+    void onSelectionChanged();
+
+    SnpGrid &m_grid;
+    SnpGridModel *m_model;
+    GridKind m_kind;
+    std::function<bool()> m_wordWrap;
+    std::function<double()> m_titleRowHeight;
+    int m_selectedRow = 1;
+    int m_pendingTopRow = 0;
+    bool m_applyingSelection = false;
+    std::array<float, 6> m_columnWidths{};
+};

@@ -1,0 +1,341 @@
+// The main window's layout: where the header controls sit and how they follow the window's
+// width, the column widths of both grids, and the cell-layout rule that styles every cell.
+#include "GuiTestSupport.h"
+
+#include "ui/CellLayout.h"
+#include "ui/ColumnWidths.h"
+#include "ui/MainWindow.h"
+#include "ui/SnpGridView.h"
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+constexpr int kGrowth = 160;
+
+enum class Resizing { Fixed, Stretches, RightBound };
+
+// A window started on the bundled index, without the start message, shown at its defined size.
+struct ShownWindow
+{
+    ShownWindow()
+    {
+        home.installIndex();
+        home.writeQuietSettings();
+        window = std::make_unique<MainWindow>();
+        window->show();
+    }
+
+    template<typename Widget = QWidget>
+    Widget *control(const char *name) const
+    {
+        return window->findChild<Widget *>(QLatin1String(name));
+    }
+
+    TestHome home;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Resizing)
+Q_DECLARE_METATYPE(GridKind)
+Q_DECLARE_METATYPE(CellState)
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headerControls_data();
+    void headerControls();
+    void areasFillTheClientArea();
+    void titleLook();
+    void columnWidthsRule_data();
+    void columnWidthsRule();
+    void columnWidthsFollowTheWindow();
+    void titleCells_data();
+    void titleCells();
+    void dataCells_data();
+    void dataCells();
+    void textColourByState_data();
+    void textColourByState();
+    void ruleReadsSettingAndResultTitleRow();
+};
+
+void TestLayout::headerControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("designed");
+    QTest::addColumn<Resizing>("resizing");
+
+    QTest::newRow("edSNP") << "edSNP" << QRect(8, 8, 89, 25) << Resizing::Fixed;
+    QTest::newRow("bReset") << "bReset" << QRect(112, 8, 57, 25) << Resizing::Fixed;
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(128, 0, 393, 33) << Resizing::Stretches;
+    QTest::newRow("lblTitle2") << "lblTitle2" << QRect(128, 24, 393, 33) << Resizing::Stretches;
+    QTest::newRow("bPrint") << "bPrint" << QRect(568, 8, 64, 22) << Resizing::RightBound;
+    QTest::newRow("bExport") << "bExport" << QRect(568, 38, 64, 22) << Resizing::RightBound;
+    QTest::newRow("lblHaplo") << "lblHaplo" << QRect(8, 60, 289, 17) << Resizing::Fixed;
+    QTest::newRow("lblNames") << "lblNames" << QRect(8, 80, 289, 17) << Resizing::Fixed;
+    QTest::newRow("lblMutation") << "lblMutation" << QRect(8, 100, 289, 17) << Resizing::Fixed;
+    QTest::newRow("lblRSnumber") << "lblRSnumber" << QRect(304, 60, 233, 17) << Resizing::Stretches;
+    QTest::newRow("lblLocation") << "lblLocation" << QRect(304, 80, 329, 17) << Resizing::Stretches;
+    QTest::newRow("lblRecCount") << "lblRecCount" << QRect(304, 100, 329, 17) << Resizing::Stretches;
+}
+
+void TestLayout::headerControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, designed);
+    QFETCH(Resizing, resizing);
+
+    ShownWindow shown;
+    auto *header = shown.control("loHeader");
+    auto *control = shown.control(name.toLatin1().constData());
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), header);
+    QCOMPARE(control->geometry(), designed);
+
+    shown.window->resize(shown.window->width() + kGrowth, shown.window->height());
+    QTRY_COMPARE(header->width(), 640 + kGrowth);
+    QRect expected = designed;
+    if (resizing == Resizing::Stretches)
+        expected.setWidth(designed.width() + kGrowth);
+    else if (resizing == Resizing::RightBound)
+        expected.translate(kGrowth, 0);
+    QCOMPARE(control->geometry(), expected);
+}
+
+void TestLayout::areasFillTheClientArea()
+{
+    ShownWindow shown;
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    QCOMPARE(shown.window->centralWidget()->size(), QSize(640, 562));
+    auto *loGrid = shown.control("loGrid");
+    QCOMPARE(shown.control("loHeader")->geometry(), QRect(0, 0, 640, 124));
+    QCOMPARE(loGrid->geometry(), QRect(0, 124, 640, 438));
+    for (const char *grid : {"tmsGrid", "tmsGridSNP"})
+        QCOMPARE(shown.control(grid)->geometry(), loGrid->rect());
+
+    auto *edSNP = shown.control<QLineEdit>("edSNP");
+    QCOMPARE(edSNP->placeholderText(), QStringLiteral("Enter SNP"));
+    QCOMPARE(edSNP->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void TestLayout::titleLook()
+{
+    ShownWindow shown;
+    auto *title = shown.control<QLabel>("lblTitle");
+    title->ensurePolished();
+    QCOMPARE(title->text(), QStringLiteral("The Quorvane"));
+    QVERIFY(title->font().bold());
+    QCOMPARE(QFontInfo(title->font()).pixelSize(), 18);
+    QCOMPARE(title->palette().color(title->foregroundRole()), QColor::fromRgba(0xFFFF0000));
+    QCOMPARE(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(!title->wordWrap());
+}
+
+
+void TestLayout::columnWidthsRule_data()
+{
+    QTest::addColumn<double>("gridWidth");
+    QTest::addColumn<QList<double>>("expected");
+
+    QTest::newRow("defined width 640") << 640.0 << QList<double>{77.625, 155.25, 136.62, 77.625, 80.73, 92.65};
+    QTest::newRow("wider, 1000") << 1000.0 << QList<double>{122.625, 245.25, 215.82, 122.625, 127.53, 146.65};
+    QTest::newRow("narrower than 19") << 10.0 << QList<double>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("exactly 19") << 19.0 << QList<double>{0, 0, 0, 0, 0, 0};
+    // One unit left: only the Mutation column, half a unit short, falls below zero.
+    QTest::newRow("20") << 20.0 << QList<double>{0.125, 0.25, 0.22, 0.125, 0.13, 0};
+}
+
+void TestLayout::columnWidthsRule()
+{
+    QFETCH(double, gridWidth);
+    QFETCH(QList<double>, expected);
+
+    const std::array<float, 6> widths = SnpColumnWidths(gridWidth);
+    for (int column = 0; column < 6; ++column) {
+        QVERIFY2(std::abs(widths[column] - expected[column]) < 0.001,
+                 qPrintable(QStringLiteral("column %1: %2").arg(column).arg(widths[column])));
+    }
+}
+
+void TestLayout::columnWidthsFollowTheWindow()
+{
+    TestHome home;
+    home.installIndex();
+    home.writeQuietSettings();
+    // An index with two fields beyond Mutation, whose columns keep the widths they have.
+    const QString wideIndex = home.path(QStringLiteral("Documents/wide.csv"));
+    TestHome::writeFile(wideIndex, "A1,R1,,rs1,100,A->G,six,seven\nB2,R1a,,,200,C->T,six,seven\n");
+    ScriptedDialogs dialogs;
+    dialogs.script.openFileAnswers.push_back(wideIndex);
+    MainWindow window;
+    auto *indexView = window.findChild<SnpGridView *>(QStringLiteral("tmsGridSNP"));
+    auto *resultView = window.findChild<SnpGridView *>(QStringLiteral("tmsGrid"));
+
+    const auto checkWidths = [&](double gridWidth) {
+        const std::array<float, 6> expected = SnpColumnWidths(gridWidth);
+        for (SnpGridView *view : {indexView, resultView}) {
+            for (int column = 0; column < 6; ++column) {
+                QCOMPARE(view->ColWidth(column), expected[column]);
+                QCOMPARE(view->columnWidth(column), qRound(expected[column]));
+            }
+        }
+    };
+    // Start-up sized the columns at the window's defined width, before it was shown.
+    checkWidths(640);
+    float total = 0;
+    for (int column = 0; column < 6; ++column)
+        total += indexView->ColWidth(column);
+    QCOMPARE(total, 620.5f);
+
+    window.findChild<QAction *>(QStringLiteral("MMFileOpen"))->trigger();
+    QCOMPARE(window.indexGrid().ColumnCount(), 8);
+    indexView->setColumnWidth(6, 33);
+    window.show();
+    window.resize(window.width() + kGrowth, window.height());
+    QTRY_COMPARE(window.findChild<QWidget *>(QStringLiteral("loGrid"))->width(), 640 + kGrowth);
+    checkWidths(640 + kGrowth);
+    QCOMPARE(indexView->columnWidth(6), 33);
+}
+
+void TestLayout::titleCells_data()
+{
+    QTest::addColumn<GridKind>("grid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("resultTitleRowHeight");
+    QTest::addColumn<double>("fontSize");
+
+    for (const auto &[grid, gridName] : {std::pair{GridKind::Index, "index"}, std::pair{GridKind::Result, "result"}}) {
+        // Column 7 exists only in an index loaded from a file with more than six fields.
+        for (int column : {0, 1, 2, 3, 4, 5, 7})
+            QTest::addRow("%s grid, column %d", gridName, column) << grid << column << 32.0 << 12.8;
+    }
+    QTest::newRow("title row 40 high") << GridKind::Index << 2 << 40.0 << 16.0;
+}
+
+void TestLayout::titleCells()
+{
+    QFETCH(GridKind, grid);
+    QFETCH(int, column);
+    QFETCH(double, resultTitleRowHeight);
+    QFETCH(double, fontSize);
+
+    const CellLayout base = BaseCellLayout(grid, column, 0, CellState::Fixed);
+    for (bool wordWrap : {false, true}) {
+        const CellLayout layout = LayoutForCell(grid, column, 0, CellState::Fixed, wordWrap, resultTitleRowHeight);
+        QCOMPARE(layout.fontSize, fontSize);
+        QCOMPARE(layout.textColor, QColor::fromRgba(0xFF808080));
+        QVERIFY(layout.bold);
+        QCOMPARE(layout.horizontalAlignment, Qt::AlignHCenter);
+        QCOMPARE(layout.fill, QColor::fromRgba(0xFFEEF2F9));
+        QCOMPARE(layout.wordWrap, base.wordWrap);
+        QCOMPARE(layout.fontFamily, QStringLiteral("Segoe UI"));
+    }
+}
+
+void TestLayout::dataCells_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<bool>("wraps");
+
+    for (bool wordWrap : {false, true}) {
+        const char *setting = wordWrap ? "WordWrap on" : "WordWrap off";
+        QTest::addRow("SNP, %s", setting) << 0 << wordWrap << Qt::Alignment(Qt::AlignLeading) << false;
+        QTest::addRow("Haplogroup, %s", setting) << 1 << wordWrap << Qt::Alignment(Qt::AlignLeading) << false;
+        QTest::addRow("Other Names, %s", setting) << 2 << wordWrap << Qt::Alignment(Qt::AlignLeading) << wordWrap;
+        QTest::addRow("rs-number, %s", setting) << 3 << wordWrap << Qt::Alignment(Qt::AlignLeading) << false;
+        QTest::addRow("Location, %s", setting) << 4 << wordWrap << Qt::Alignment(Qt::AlignTrailing) << wordWrap;
+        QTest::addRow("Mutation, %s", setting) << 5 << wordWrap << Qt::Alignment(Qt::AlignHCenter) << wordWrap;
+        // Columns beyond Mutation keep the column defaults: leading, not wrapped.
+        QTest::addRow("column 6, %s", setting) << 6 << wordWrap << Qt::Alignment(Qt::AlignLeading) << false;
+    }
+}
+
+void TestLayout::dataCells()
+{
+    QFETCH(int, column);
+    QFETCH(bool, wordWrap);
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(bool, wraps);
+
+    for (GridKind grid : {GridKind::Index, GridKind::Result}) {
+        for (CellState state : {CellState::Normal, CellState::Band, CellState::Selected, CellState::Focused}) {
+            const CellLayout base = BaseCellLayout(grid, column, 3, state);
+            const CellLayout layout = LayoutForCell(grid, column, 3, state, wordWrap, 32);
+            QCOMPARE(layout.horizontalAlignment, alignment);
+            QCOMPARE(layout.wordWrap, wraps);
+            // Data cells keep the fonts and colours the grid gave them.
+            QCOMPARE(layout.fill, base.fill);
+            QCOMPARE(layout.textColor, base.textColor);
+            QCOMPARE(layout.fontSize, base.fontSize);
+            QCOMPARE(layout.bold, base.bold);
+            QCOMPARE(layout.fontFamily, QStringLiteral("Segoe UI"));
+        }
+    }
+}
+
+void TestLayout::textColourByState_data()
+{
+    QTest::addColumn<GridKind>("grid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<CellState>("state");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor black = QColor::fromRgba(0xFF000000);
+    const QColor grey = QColor::fromRgba(0xFF7A7A7A);
+    const QColor dark = QColor::fromRgba(0xFF454545);
+    QTest::newRow("Mutation, normal") << GridKind::Index << 5 << CellState::Normal << black;
+    QTest::newRow("Mutation, band") << GridKind::Result << 5 << CellState::Band << black;
+    QTest::newRow("Mutation, selected, index grid") << GridKind::Index << 5 << CellState::Selected << dark;
+    QTest::newRow("Mutation, selected, result grid")
+        << GridKind::Result << 5 << CellState::Selected << QColor::fromRgba(0xFFFFFFFF);
+    QTest::newRow("Mutation, focused") << GridKind::Result << 5 << CellState::Focused << dark;
+    QTest::newRow("Location, normal") << GridKind::Result << 4 << CellState::Normal << grey;
+    QTest::newRow("SNP, band") << GridKind::Index << 0 << CellState::Band << grey;
+    QTest::newRow("column 6, normal") << GridKind::Index << 6 << CellState::Normal << grey;
+}
+
+void TestLayout::textColourByState()
+{
+    QFETCH(GridKind, grid);
+    QFETCH(int, column);
+    QFETCH(CellState, state);
+    QFETCH(QColor, colour);
+
+    QCOMPARE(LayoutForCell(grid, column, 2, state, false, 32).textColor, colour);
+}
+
+void TestLayout::ruleReadsSettingAndResultTitleRow()
+{
+    ShownWindow shown;
+    auto *indexView = shown.control<SnpGridView>("tmsGridSNP");
+    auto *resultView = shown.control<SnpGridView>("tmsGrid");
+    QCOMPARE(resultView->TitleRowHeight(), 32);
+
+    // The setting is read at each call, so a change shows at the next redraw.
+    for (bool wordWrap : {true, false}) {
+        shown.window->values().settings.WordWrap = wordWrap;
+        for (SnpGridView *view : {indexView, resultView})
+            QCOMPARE(view->layoutFor(4, 1, CellState::Normal).wordWrap, wordWrap);
+    }
+
+    // Both grids size their titles from the result grid's title row.
+    resultView->horizontalHeader()->setFixedHeight(40);
+    indexView->horizontalHeader()->setFixedHeight(50);
+    for (SnpGridView *view : {indexView, resultView})
+        QCOMPARE(view->layoutFor(1, 0, CellState::Fixed).fontSize, 16.0);
+}
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"

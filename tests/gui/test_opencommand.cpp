@@ -1,0 +1,222 @@
+// File | Open: loading another index file into the index grid, what the file dialog offers,
+// and what stays when there is nothing to load or the file cannot be loaded.
+#include "GuiTestSupport.h"
+#include "MainWindowProbes.h"
+#include "ModalDialogDriver.h"
+
+#include "ui/MainWindow.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <memory>
+
+using namespace MainWindowProbes;
+
+namespace {
+
+using Kind = ShownDialog::Kind;
+
+const QString kSmallIndex = QStringLiteral(KELV_TEST_DATA_DIR "/small-index.csv");
+constexpr int kBundledRows = 20781;
+
+// A window shown on the bundled index, without the start message, with M269 looked up so
+// that a downstream list is in front.
+struct WindowWithList
+{
+    WindowWithList()
+    {
+        home.installIndex();
+        home.writeQuietSettings();
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->findChild<QLineEdit *>(QStringLiteral("edSNP"))->setText(QStringLiteral("M269"));
+        window->DoIt();
+    }
+
+    TestHome home;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+class TestOpenCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingToOpen_data();
+    void nothingToOpen();
+    void emptyFile();
+    void anotherIndexWhileListShown();
+    void dialogOffersFolderAndLastChoice();
+    void fileDialogSettings();
+};
+
+void TestOpenCommand::nothingToOpen_data()
+{
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("cancelled") << QString();
+    QTest::newRow("typed name of a missing file") << QStringLiteral("Downloads/missing.csv");
+    QTest::newRow("a folder") << QStringLiteral("Documents");
+}
+
+void TestOpenCommand::nothingToOpen()
+{
+    QFETCH(QString, answer);
+
+    WindowWithList shown;
+    MainWindow &window = *shown.window;
+    const QString status = statusText(window);
+    const QStringList details = detailsPanel(window);
+    QVERIFY(status.startsWith(QStringLiteral("SNP Count: ")));
+    shown.dialogs.script.openFileAnswers = {answer.isEmpty() ? answer : shown.home.path(answer)};
+    trigger(window, "MMFileOpen");
+
+    QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(1));
+    QCOMPARE(shown.dialogs.script.shown.front().kind, Kind::OpenFile);
+    QCOMPARE(statusText(window), status);
+    QCOMPARE(detailsPanel(window), details);
+    QCOMPARE(gridInFront(window), QStringLiteral("tmsGrid"));
+    QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
+    QCOMPARE(window.values().settings.DownloadDir, shown.home.downloads());
+    QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
+    QCOMPARE(window.indexGrid().RowCount(), kBundledRows);
+    QCOMPARE(window.indexGrid().Cells(0, 1), QStringLiteral("12f2.1"));
+}
+
+void TestOpenCommand::emptyFile()
+{
+    WindowWithList shown;
+    MainWindow &window = *shown.window;
+    const QString emptyFile = shown.home.path(QStringLiteral("Documents/empty.csv"));
+    TestHome::writeFile(emptyFile, "");
+    shown.dialogs.script.openFileAnswers = {emptyFile};
+    trigger(window, "MMFileOpen");
+
+    QCOMPARE(shown.dialogs.shown(Kind::Error), QStringList{QStringLiteral("File is empty.")});
+    // The new file is already the configured one, and the form has been reset.
+    QCOMPARE(window.values().settings.DownloadDir, shown.home.path(QStringLiteral("Documents/")));
+    QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("empty.csv"));
+    QCOMPARE(statusText(window), QStringLiteral("Records:  20,780"));
+    QCOMPARE(detailsPanel(window), QStringList(5));
+    QCOMPARE(gridInFront(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
+
+    // Every cell emptied, the titles included; the number of rows kept.
+    const SnpGrid &index = window.indexGrid();
+    QVERIFY(!index.IsUpdating());
+    QCOMPARE(index.RowCount(), kBundledRows);
+    for (int row = 0; row < index.RowCount(); ++row) {
+        for (int column = 0; column < index.ColumnCount(); ++column) {
+            if (!index.CellView(column, row).isEmpty())
+                QFAIL(qPrintable(QStringLiteral("cell %1, %2 holds %3").arg(column).arg(row).arg(index.Cells(column, row))));
+        }
+    }
+}
+
+void TestOpenCommand::anotherIndexWhileListShown()
+{
+    WindowWithList shown;
+    MainWindow &window = *shown.window;
+    const int listRows = window.resultGrid().RowCount();
+    QVERIFY(listRows > 2);
+    QCOMPARE(gridInFront(window), QStringLiteral("tmsGrid"));
+    const QString folder = shown.home.path(QStringLiteral("Documents/Indexes"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(kSmallIndex, folder + QStringLiteral("/small-index.csv")));
+    shown.dialogs.script.openFileAnswers = {folder + QStringLiteral("/small-index.csv")};
+    trigger(window, "MMFileOpen");
+
+    QCOMPARE(shown.dialogs.shown(Kind::Error), QStringList());
+    QCOMPARE(statusText(window), QStringLiteral("small-index.csv:       4 entries"));
+    QCOMPARE(window.values().settings.DownloadDir, folder + u'/');
+    QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("small-index.csv"));
+    QCOMPARE(gridInFront(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(detailsPanel(window), QStringList(5));
+    QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edSNP"))->text(), QString());
+    // The old list stays out of sight behind the index.
+    QCOMPARE(window.resultGrid().RowCount(), listRows);
+
+    // Loaded and normalised: note and title lines and the row without a haplogroup gone,
+    // blanks trimmed, positions written with thousands separators.
+    QCOMPARE(rowsOf(window.indexGrid()),
+             (QStringList{
+                 QStringLiteral("SNP|Haplogroup|Other Names|rs-number|Location|Mutation"),
+                 QStringLiteral("SNP-A1|R1b1|A1.1; A1.2|rs100| 2,887,824|C->T"),
+                 QStringLiteral("M269|R1b1a2|S3; PF6517|rs9786153|22,739,367|T->C"),
+                 QStringLiteral("L21|R1b1a2a1a2c|M529; S145|rs11799226|15,654,428|C->G"),
+                 QStringLiteral("Z290|R1b1a2a1a2c1|||19,586,656..19,586,657|G -> A"),
+             }));
+
+    // The next lookup works on the new index.
+    window.findChild<QLineEdit *>(QStringLiteral("edSNP"))->setText(QStringLiteral("L21"));
+    window.DoIt();
+    QCOMPARE(statusText(window), QStringLiteral("SNP Count: 2"));
+    QCOMPARE(gridInFront(window), QStringLiteral("tmsGrid"));
+}
+
+// The dialog opens in DownloadDir and offers the configured name first, then the path last
+// chosen, whether or not a file was there.
+void TestOpenCommand::dialogOffersFolderAndLastChoice()
+{
+    WindowWithList shown;
+    const QString folder = shown.home.path(QStringLiteral("Documents/Indexes"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString picked = folder + QStringLiteral("/small-index.csv");
+    QVERIFY(QFile::copy(kSmallIndex, picked));
+    const QString missing = shown.home.path(QStringLiteral("Desktop/missing.csv"));
+    shown.dialogs.script.openFileAnswers = {QString(), picked, missing};
+    for (int open = 0; open < 4; ++open)
+        trigger(*shown.window, "MMFileOpen");
+
+    const QString downloads = shown.home.downloads();
+    QCOMPARE(shown.dialogs.shown(Kind::OpenFile), (QStringList{
+                                                      downloads + QStringLiteral("|SNP-Index.csv"),
+                                                      downloads + QStringLiteral("|SNP-Index.csv"),
+                                                      folder + QStringLiteral("/|") + picked,
+                                                      folder + QStringLiteral("/|") + missing,
+                                                  }));
+}
+
+// The real file dialog: its title, filters, default extension, folder, file name and one
+// file at a time.
+void TestOpenCommand::fileDialogSettings()
+{
+    TestHome home;
+    home.installIndex();
+    home.writeQuietSettings();
+    MainWindow window;
+    window.show();
+
+    QStringList seen;
+    ModalDialogDriver user([&](QWidget *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        if (!fileDialog) {
+            seen << dialog->metaObject()->className();
+            dialog->close();
+            return;
+        }
+        seen << fileDialog->windowTitle() << fileDialog->nameFilters().join(u';') << fileDialog->defaultSuffix()
+             << fileDialog->directory().absolutePath() << fileDialog->selectedFiles().join(u';')
+             << (fileDialog->fileMode() == QFileDialog::ExistingFiles ? "many files" : "one file");
+        fileDialog->reject();
+    });
+    trigger(window, "MMFileOpen");
+
+    QCOMPARE(seen, (QStringList{
+                       QStringLiteral("Y-DNA SNP Index file"),
+                       QStringLiteral("Comma-separated values (*.csv);All Files (*)"),
+                       QStringLiteral("csv"),
+                       home.downloads(),
+                       home.downloads() + QStringLiteral("/SNP-Index.csv"),
+                       QStringLiteral("one file"),
+                   }));
+    QCOMPARE(statusText(window), QStringLiteral("SNP-Index.csv:  20,780 entries"));
+}
+
+QTEST_MAIN(TestOpenCommand)
+#include "test_opencommand.moc"
