@@ -1,3 +1,6 @@
+#include "GridTestSupport.h"
+#include "NumberFormatTestSupport.h"
+
 #include "index/IndexCleaner.h"
 #include "index/SnpGrid.h"
 #include "lookup/AutomaticCompare.h"
@@ -35,14 +38,6 @@ void fillIndex(SnpGrid &grid, const std::vector<IndexRow> &rows)
         for (int column = 2; column < 8; ++column)
             grid.SetCells(column, i + 1, QStringLiteral("%1:%2").arg(rows[i].snp).arg(column));
     }
-}
-
-QStringList columnTexts(const SnpGrid &grid, int column)
-{
-    QStringList texts;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        texts << grid.Cells(column, row);
-    return texts;
 }
 
 // The rows of the J2a1 example: what begins with the text J2a1, not what lies below it in
@@ -258,7 +253,7 @@ void TestDownstreamList::bundledIndexM269()
 {
     SnpGrid index;
     index.LoadFromCSV(QStringLiteral(KELV_BUNDLED_INDEX), -1);
-    CleanIndex(index, true, NumberFormat::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+    CleanIndex(index, true, english());
     SnpGrid result;
 
     const int row = FindSnpRow(index, u"m269");

@@ -1,3 +1,5 @@
+#include "FileTestSupport.h"
+
 #include "KelvError.h"
 #include "config/Folders.h"
 
@@ -42,11 +44,7 @@ void TestFolders::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(inHome(QStringLiteral(".config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(inHome(QStringLiteral(".local/share"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(inHome(QStringLiteral(".cache"))));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(inHome(QStringLiteral(".local/state"))));
+    pointHomeAt(m_home->path());
 }
 
 void TestFolders::joinPath_data()

@@ -1,3 +1,5 @@
+#include "FileTestSupport.h"
+
 #include "KelvError.h"
 #include "config/IniFile.h"
 
@@ -47,9 +49,6 @@ private slots:
 
 private:
     QString iniPath() const { return m_dir->filePath(QStringLiteral("kelv.ini")); }
-    void writeFile(const QByteArray &bytes) const;
-    QByteArray fileBytes() const;
-    QStringList folderEntries() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -58,24 +57,6 @@ void TestIniFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-void TestIniFile::writeFile(const QByteArray &bytes) const
-{
-    QFile file(iniPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray TestIniFile::fileBytes() const
-{
-    QFile file(iniPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList TestIniFile::folderEntries() const
-{
-    return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void TestIniFile::readString_data()
@@ -122,7 +103,7 @@ void TestIniFile::readString()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
-    writeFile(content);
+    writeBytes(iniPath(), content);
 
     QCOMPARE(IniFile(iniPath()).ReadString(u"Folders", u"Key", kDefault), expected);
 }
@@ -188,7 +169,7 @@ void TestIniFile::readBool()
     QFETCH(QByteArray, line);
     QFETCH(bool, defaultValue);
     QFETCH(bool, expected);
-    writeFile("[Settings]\n" + line + "\n");
+    writeBytes(iniPath(), "[Settings]\n" + line + "\n");
 
     QCOMPARE(IniFile(iniPath()).ReadBool(u"settings", u"key", defaultValue), expected);
 }
@@ -247,14 +228,14 @@ void TestIniFile::write()
     QFETCH(QString, value);
     QFETCH(QString, after);
     if (!before.isNull())
-        writeFile(before.toUtf8());
+        writeBytes(iniPath(), before.toUtf8());
 
     IniFile ini(iniPath());
     ini.WriteString(section, u"Key", value);
 
-    QCOMPARE(QString::fromUtf8(fileBytes()), after);
+    QCOMPARE(QString::fromUtf8(readBytes(iniPath())), after);
     QCOMPARE(ini.ReadString(section, u"Key", kDefault), value);
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("kelv.ini")});
+    QCOMPARE(folderEntries(m_dir->path()), QStringList{QStringLiteral("kelv.ini")});
 }
 
 void TestIniFile::encodings_data()
@@ -278,12 +259,12 @@ void TestIniFile::encodings()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    writeFile(before);
+    writeBytes(iniPath(), before);
     IniFile ini(iniPath());
 
     QCOMPARE(ini.ReadString(u"Folders", u"Key", kDefault), QStringLiteral("Größe"));
     ini.WriteString(u"Folders", u"New", QStringLiteral("ü €"));
-    QCOMPARE(fileBytes(), after);
+    QCOMPARE(readBytes(iniPath()), after);
     QCOMPARE(ini.ReadString(u"Folders", u"New", kDefault), QStringLiteral("ü €"));
 }
 
@@ -291,13 +272,13 @@ void TestIniFile::encodings()
 // file renamed over the old one cannot. A second link to the old file tells them apart.
 void TestIniFile::writeReplacesTheFileWhole()
 {
-    writeFile("[Folders]\nKey=old\n");
+    writeBytes(iniPath(), "[Folders]\nKey=old\n");
     const QString oldLink = m_dir->filePath(QStringLiteral("old-link"));
     QVERIFY(::link(QFile::encodeName(iniPath()).constData(), QFile::encodeName(oldLink).constData()) == 0);
 
     IniFile(iniPath()).WriteString(u"Folders", u"Key", u"new");
 
-    QCOMPARE(fileBytes(), QByteArray("[Folders]\nKey=new\n"));
+    QCOMPARE(readBytes(iniPath()), QByteArray("[Folders]\nKey=new\n"));
     QFile old(oldLink);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("[Folders]\nKey=old\n"));
@@ -327,8 +308,8 @@ void TestIniFile::failedWrite()
     if (folderAtPath)
         QVERIFY(QDir().mkdir(fullPath));
     else if (fullPath == iniPath())
-        writeFile(original);
-    const QStringList entriesBefore = folderEntries();
+        writeBytes(iniPath(), original);
+    const QStringList entriesBefore = folderEntries(m_dir->path());
 
     try {
         IniFile(fullPath).WriteString(u"Folders", u"Key", value);
@@ -336,9 +317,9 @@ void TestIniFile::failedWrite()
     } catch (const KelvError &error) {
         QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + fullPath);
     }
-    QCOMPARE(folderEntries(), entriesBefore);
+    QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
     if (fullPath == iniPath() && !folderAtPath)
-        QCOMPARE(fileBytes(), original);
+        QCOMPARE(readBytes(iniPath()), original);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

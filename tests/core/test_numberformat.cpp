@@ -1,3 +1,5 @@
+#include "NumberFormatTestSupport.h"
+
 #include "text/NumberFormat.h"
 #include "text/StatusTexts.h"
 
@@ -5,20 +7,6 @@
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-NumberFormat english()
-{
-    return NumberFormat::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
-NumberFormat german()
-{
-    return NumberFormat::FromLocale(QLocale(QLocale::German, QLocale::Germany));
-}
-
-} // namespace
 
 class TestNumberFormat : public QObject
 {

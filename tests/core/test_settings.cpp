@@ -1,3 +1,5 @@
+#include "FileTestSupport.h"
+
 #include "KelvError.h"
 #include "config/Folders.h"
 #include "config/Settings.h"
@@ -28,8 +30,7 @@ private slots:
 
 private:
     QString inHome(const QString &relative) const { return m_home->filePath(relative); }
-    void writeIni(const QByteArray &bytes) const;
-    QString iniText() const;
+    QString iniText() const { return QString::fromUtf8(readBytes(m_iniPath)); }
 
     std::unique_ptr<QTemporaryDir> m_home;
     Folders m_folders;
@@ -41,27 +42,10 @@ void TestSettings::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(inHome(QStringLiteral(".config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(inHome(QStringLiteral(".local/share"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(inHome(QStringLiteral(".cache"))));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(inHome(QStringLiteral(".local/state"))));
+    pointHomeAt(m_home->path());
     QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Downloads")));
     m_folders = InitFolders();
     m_iniPath = IniPathFor(m_folders);
-}
-
-void TestSettings::writeIni(const QByteArray &bytes) const
-{
-    QFile file(m_iniPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString TestSettings::iniText() const
-{
-    QFile file(m_iniPath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 void TestSettings::builtInDownloadUrl()
@@ -136,7 +120,7 @@ void TestSettings::readValues()
     QFETCH(bool, showMessage);
     QFETCH(bool, wordWrap);
     QFETCH(bool, openPdf);
-    writeIni(content);
+    writeBytes(m_iniPath, content);
 
     SettingsValues settings;
     ApplyFolderKeys(ReadSettings(m_iniPath, settings), m_folders, settings);
@@ -174,17 +158,17 @@ void TestSettings::firstWriteCreatesFile()
 
 void TestSettings::writeKeepsHandEdits()
 {
-    writeIni("; Edited by hand\n"
-             "[Window]\n"
-             "Left=10\n"
-             "\n"
-             "[settings]\n"
-             "  showmessage = 0  \n"
-             "Theme=dark\n"
-             "\n"
-             "[Folders]\n"
-             "ExportDir = /data/out\n"
-             "LastUsed=yesterday\n");
+    writeBytes(m_iniPath, "; Edited by hand\n"
+                          "[Window]\n"
+                          "Left=10\n"
+                          "\n"
+                          "[settings]\n"
+                          "  showmessage = 0  \n"
+                          "Theme=dark\n"
+                          "\n"
+                          "[Folders]\n"
+                          "ExportDir = /data/out\n"
+                          "LastUsed=yesterday\n");
     SettingsValues settings;
     settings.DownloadDir = QStringLiteral("/data/snp/");
     settings.SNPFileName = QStringLiteral("SNP-Index.csv");

@@ -1,7 +1,8 @@
+#include "FileTestSupport.h"
+
 #include "KelvError.h"
 #include "config/Settings.h"
 
-#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -28,9 +29,6 @@ private slots:
 
 private:
     QString iniPath() const { return m_dir->filePath(QStringLiteral("kelv.ini")); }
-    void writeIni(const QByteArray &bytes) const;
-    QByteArray iniBytes() const;
-    QStringList folderEntries() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -65,24 +63,6 @@ void TestSettingsDenied::cleanup()
     m_dir.reset();
 }
 
-void TestSettingsDenied::writeIni(const QByteArray &bytes) const
-{
-    QFile file(iniPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray TestSettingsDenied::iniBytes() const
-{
-    QFile file(iniPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList TestSettingsDenied::folderEntries() const
-{
-    return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 void TestSettingsDenied::deniedWrite_data()
 {
     QTest::addColumn<bool>("fileExists");
@@ -101,11 +81,11 @@ void TestSettingsDenied::deniedWrite()
     QFETCH(QFile::Permissions, filePermissions);
     QFETCH(QFile::Permissions, folderPermissions);
     if (fileExists) {
-        writeIni(kOriginal);
+        writeBytes(iniPath(), kOriginal);
         QVERIFY(QFile::setPermissions(iniPath(), filePermissions));
     }
     QVERIFY(QFile::setPermissions(m_dir->path(), folderPermissions));
-    const QStringList entriesBefore = folderEntries();
+    const QStringList entriesBefore = folderEntries(m_dir->path());
 
     try {
         WriteSettings(iniPath(), QStringLiteral("/new"), SettingsValues());
@@ -114,15 +94,15 @@ void TestSettingsDenied::deniedWrite()
         QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + iniPath());
     }
 
-    QCOMPARE(folderEntries(), entriesBefore);
+    QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
     QVERIFY(QFile::setPermissions(m_dir->path(), kReadWrite));
     QVERIFY(QFile::setPermissions(iniPath(), kReadWrite) == fileExists);
-    QCOMPARE(iniBytes(), fileExists ? kOriginal : QByteArray());
+    QCOMPARE(readBytes(iniPath()), fileExists ? kOriginal : QByteArray());
 }
 
 void TestSettingsDenied::unreadableFileReadsAsDefaults()
 {
-    writeIni(kOriginal);
+    writeBytes(iniPath(), kOriginal);
     QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner | QFile::WriteUser));
 
     SettingsValues settings;

@@ -1,3 +1,5 @@
+#include "GridTestSupport.h"
+
 #include "index/SnpGrid.h"
 #include "lookup/AutomaticCompare.h"
 
@@ -16,19 +18,6 @@ Q_DECLARE_METATYPE(GridOp)
 namespace {
 
 using Table = QList<QStringList>;
-
-// Every cell of the grid, row by row, ColumnCount cells a row.
-Table snapshot(const SnpGrid &grid)
-{
-    Table table;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColumnCount(); ++column)
-            cells << grid.Cells(column, row);
-        table << cells;
-    }
-    return table;
-}
 
 // Writes the rows of `rows` from row 0 down, each cell at its column.
 void fill(SnpGrid &grid, const Table &rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuiTestSupport.h"
+#include "core/GridTestSupport.h"
 
 #include "index/SnpGrid.h"
 #include "ui/MainWindow.h"
@@ -18,6 +19,82 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+// What the user sees of a main window, read from its controls: for a window a test builds
+// itself as much as for a DrivenWindow.
+namespace MainWindowProbes {
+
+// A control the window must have; without it the test cannot go on, so the run ends naming it.
+template<typename T>
+T *requiredControl(const MainWindow &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+inline QString statusText(const MainWindow &window)
+{
+    return requiredControl<QLabel>(window, "lblRecCount")->text();
+}
+
+// The texts of lblHaplo, lblNames, lblRSnumber, lblLocation and lblMutation.
+inline QStringList detailsPanel(const MainWindow &window)
+{
+    QStringList texts;
+    for (const char *name : {"lblHaplo", "lblNames", "lblRSnumber", "lblLocation", "lblMutation"})
+        texts << requiredControl<QLabel>(window, name)->text();
+    return texts;
+}
+
+// The grid that the user sees and clicks: the one drawn in the middle of the grid area, where
+// both grids lie on top of each other. The window must have been shown.
+inline SnpGridView *gridInFront(const MainWindow &window)
+{
+    auto *area = requiredControl<QWidget>(window, "loGrid");
+    QWidget *hit = area->childAt(area->rect().center());
+    while (hit && !qobject_cast<SnpGridView *>(hit))
+        hit = hit->parentWidget();
+    return static_cast<SnpGridView *>(hit);
+}
+
+// The object name of the grid in front, or an empty text when none is.
+inline QString gridInFrontName(const MainWindow &window)
+{
+    const SnpGridView *grid = gridInFront(window);
+    return grid ? grid->objectName() : QString();
+}
+
+// The enabled state of MMFilePrint, MMEditCopy, bPrint and bExport, in that order.
+inline QList<bool> outputCommandsEnabled(const MainWindow &window)
+{
+    QList<bool> enabled;
+    for (const char *name : {"MMFilePrint", "MMEditCopy"})
+        enabled << requiredControl<QAction>(window, name)->isEnabled();
+    for (const char *name : {"bPrint", "bExport"})
+        enabled << requiredControl<QPushButton>(window, name)->isEnabled();
+    return enabled;
+}
+
+inline const QList<bool> kAllDisabled{false, false, false, false};
+inline const QList<bool> kAllEnabled{true, true, true, true};
+
+// Every row of a grid, its cells joined by "|".
+inline QStringList rowsOf(const SnpGrid &grid)
+{
+    QStringList rows;
+    for (const QStringList &cells : snapshot(grid))
+        rows << cells.join(u'|');
+    return rows;
+}
+
+inline void trigger(const MainWindow &window, const char *actionName)
+{
+    requiredControl<QAction>(window, actionName)->trigger();
+}
+
+} // namespace MainWindowProbes
 
 // Records the key presses that reach the main window itself, after the focused control and
 // the accelerators have had their turn.
@@ -60,22 +137,20 @@ public:
         QCoreApplication::processEvents();
     }
 
-    QLineEdit *edSNP() const { return child<QLineEdit>("edSNP"); }
-    QLabel *label(const char *name) const { return child<QLabel>(name); }
-    QPushButton *button(const char *name) const { return child<QPushButton>(name); }
-    QAction *action(const char *name) const { return child<QAction>(name); }
-    SnpGridView *tmsGrid() const { return child<SnpGridView>("tmsGrid"); }
-    SnpGridView *tmsGridSNP() const { return child<SnpGridView>("tmsGridSNP"); }
-
-    // The grid that the user sees and clicks: the one on top in the shared area.
-    SnpGridView *gridInFront() const
+    // A control by name and type, or null when the window has no such control.
+    template<typename T = QWidget>
+    T *control(const char *name) const
     {
-        auto *area = child<QWidget>("loGrid");
-        QWidget *hit = area->childAt(area->rect().center());
-        while (hit && !qobject_cast<SnpGridView *>(hit))
-            hit = hit->parentWidget();
-        return static_cast<SnpGridView *>(hit);
+        return window->findChild<T *>(QLatin1String(name));
     }
+
+    QLineEdit *edSNP() const { return required<QLineEdit>("edSNP"); }
+    QLabel *label(const char *name) const { return required<QLabel>(name); }
+    QPushButton *button(const char *name) const { return required<QPushButton>(name); }
+    QAction *action(const char *name) const { return required<QAction>(name); }
+    SnpGridView *tmsGrid() const { return required<SnpGridView>("tmsGrid"); }
+    SnpGridView *tmsGridSNP() const { return required<SnpGridView>("tmsGridSNP"); }
+    SnpGridView *gridInFront() const { return MainWindowProbes::gridInFront(*window); }
 
     // Presses a key on the focused control, so that it takes the window's real route.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
@@ -115,33 +190,16 @@ public:
 
     bool outputsEnabled() const
     {
-        return action("MMFilePrint")->isEnabled() && action("MMEditCopy")->isEnabled()
-               && button("bPrint")->isEnabled() && button("bExport")->isEnabled();
+        return MainWindowProbes::outputCommandsEnabled(*window) == MainWindowProbes::kAllEnabled;
     }
     bool outputsDisabled() const
     {
-        return !action("MMFilePrint")->isEnabled() && !action("MMEditCopy")->isEnabled()
-               && !button("bPrint")->isEnabled() && !button("bExport")->isEnabled();
+        return MainWindowProbes::outputCommandsEnabled(*window) == MainWindowProbes::kAllDisabled;
     }
 
-    QStringList details() const
-    {
-        QStringList texts;
-        for (const char *name : {"lblHaplo", "lblNames", "lblRSnumber", "lblLocation", "lblMutation"})
-            texts << label(name)->text();
-        return texts;
-    }
+    QStringList details() const { return MainWindowProbes::detailsPanel(*window); }
 
     QStringList messages() const { return dialogs.shown(ShownDialog::Kind::Information); }
-
-    // The texts of one column of a grid's data rows, in grid order.
-    static QStringList column(const SnpGrid &grid, int column)
-    {
-        QStringList texts;
-        for (int row = 1; row < grid.RowCount(); ++row)
-            texts << grid.Cells(column, row);
-        return texts;
-    }
 
     TestHome home;
     ScriptedDialogs dialogs;
@@ -156,11 +214,8 @@ private:
     }
 
     template<typename T>
-    T *child(const char *name) const
+    T *required(const char *name) const
     {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
+        return MainWindowProbes::requiredControl<T>(*window, name);
     }
 };

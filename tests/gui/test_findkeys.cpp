@@ -374,7 +374,7 @@ void TestFindKeys::enterBeyondShorterList()
     QCOMPARE(driven.edSNP()->text(), QString());
     QCOMPARE(driven.messages(), QStringList());
     QCOMPARE(driven.details(), details);
-    QCOMPARE(DrivenWindow::column(driven.window->resultGrid(), 0), (QStringList{"L1", "L1A", ""}));
+    QCOMPARE(columnTexts(driven.window->resultGrid(), 0), (QStringList{"L1", "L1A", ""}));
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QVERIFY(driven.outputsEnabled());
 }

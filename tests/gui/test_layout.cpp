@@ -1,6 +1,6 @@
 // The main window's layout: where the header controls sit and how they follow the window's
 // width, the column widths of both grids, and the cell-layout rule that styles every cell.
-#include "GuiTestSupport.h"
+#include "MainWindowDriver.h"
 
 #include "ui/CellLayout.h"
 #include "ui/ColumnWidths.h"
@@ -12,35 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <memory>
-
 namespace {
 
 constexpr int kGrowth = 160;
 
 enum class Resizing { Fixed, Stretches, RightBound };
-
-// A window started on the bundled index, without the start message, shown at its defined size.
-struct ShownWindow
-{
-    ShownWindow()
-    {
-        home.installIndex();
-        home.writeQuietSettings();
-        window = std::make_unique<MainWindow>();
-        window->show();
-    }
-
-    template<typename Widget = QWidget>
-    Widget *control(const char *name) const
-    {
-        return window->findChild<Widget *>(QLatin1String(name));
-    }
-
-    TestHome home;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-};
 
 } // namespace
 
@@ -95,7 +71,7 @@ void TestLayout::headerControls()
     QFETCH(QRect, designed);
     QFETCH(Resizing, resizing);
 
-    ShownWindow shown;
+    DrivenWindow shown;
     auto *header = shown.control("loHeader");
     auto *control = shown.control(name.toLatin1().constData());
     QVERIFY(control);
@@ -114,7 +90,7 @@ void TestLayout::headerControls()
 
 void TestLayout::areasFillTheClientArea()
 {
-    ShownWindow shown;
+    DrivenWindow shown;
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
     QCOMPARE(shown.window->centralWidget()->size(), QSize(640, 562));
     auto *loGrid = shown.control("loGrid");
@@ -130,7 +106,7 @@ void TestLayout::areasFillTheClientArea()
 
 void TestLayout::titleLook()
 {
-    ShownWindow shown;
+    DrivenWindow shown;
     auto *title = shown.control<QLabel>("lblTitle");
     title->ensurePolished();
     QCOMPARE(title->text(), QStringLiteral("The Quorvane"));
@@ -318,7 +294,7 @@ void TestLayout::textColourByState()
 
 void TestLayout::ruleReadsSettingAndResultTitleRow()
 {
-    ShownWindow shown;
+    DrivenWindow shown;
     auto *indexView = shown.control<SnpGridView>("tmsGridSNP");
     auto *resultView = shown.control<SnpGridView>("tmsGrid");
     QCOMPARE(resultView->TitleRowHeight(), 32);

@@ -71,7 +71,7 @@ void TestLookup::lookup()
     // A first lookup, so that what the second one changes and keeps shows.
     driven.lookUp(driven.window->indexGrid().Cells(0, 1));
     QVERIFY(driven.outputsEnabled());
-    const QStringList previousList = DrivenWindow::column(driven.window->resultGrid(), 1);
+    const QStringList previousList = columnTexts(driven.window->resultGrid(), 1);
 
     driven.lookUp(entry);
 
@@ -82,12 +82,12 @@ void TestLookup::lookup()
         QCOMPARE(driven.edSNP()->text(), QString());
         QVERIFY(driven.outputsDisabled());
         QCOMPARE(QApplication::focusWidget(), driven.edSNP());
-        QCOMPARE(DrivenWindow::column(driven.window->resultGrid(), 1), previousList);
+        QCOMPARE(columnTexts(driven.window->resultGrid(), 1), previousList);
         return;
     }
     QCOMPARE(driven.messages(), QStringList());
     QCOMPARE(driven.label("lblHaplo")->text(), QStringLiteral("Haplogroup: ") + haplogroup);
-    QCOMPARE(DrivenWindow::column(driven.window->resultGrid(), 1), downstream);
+    QCOMPARE(columnTexts(driven.window->resultGrid(), 1), downstream);
     QCOMPARE(driven.tmsGrid()->model()->rowCount(), downstream.size());
     QCOMPARE(driven.label("lblRecCount")->text(), QStringLiteral("SNP Count: %1").arg(downstream.size()));
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
@@ -140,7 +140,7 @@ void TestLookup::shorterListReplacesLonger()
 
     driven.lookUp(QStringLiteral("L1"));
 
-    QCOMPARE(DrivenWindow::column(driven.window->resultGrid(), 0), (QStringList{"L1", "L1A", ""}));
+    QCOMPARE(columnTexts(driven.window->resultGrid(), 0), (QStringList{"L1", "L1A", ""}));
     QCOMPARE(driven.window->resultGrid().RowCount(), 4);
     QCOMPARE(driven.tmsGrid()->model()->rowCount(), 3);
 }
@@ -150,13 +150,13 @@ void TestLookup::emptyEntryDoesNothing()
     DrivenWindow driven(kFixture);
     driven.lookUp(QStringLiteral("R1"));
     const QStringList details = driven.details();
-    const QStringList list = DrivenWindow::column(driven.window->resultGrid(), 0);
+    const QStringList list = columnTexts(driven.window->resultGrid(), 0);
 
     driven.lookUp(QString());
 
     QCOMPARE(driven.messages(), QStringList());
     QCOMPARE(driven.details(), details);
-    QCOMPARE(DrivenWindow::column(driven.window->resultGrid(), 0), list);
+    QCOMPARE(columnTexts(driven.window->resultGrid(), 0), list);
     QCOMPARE(driven.label("lblRecCount")->text(), QStringLiteral("SNP Count: 10"));
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QVERIFY(driven.outputsEnabled());

@@ -1,15 +1,12 @@
 // File | Open: loading another index file into the index grid, what the file dialog offers,
 // and what stays when there is nothing to load or the file cannot be loaded.
-#include "GuiTestSupport.h"
-#include "MainWindowProbes.h"
+#include "MainWindowDriver.h"
 #include "ModalDialogDriver.h"
 
 #include "ui/MainWindow.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
-
-#include <memory>
 
 using namespace MainWindowProbes;
 
@@ -20,23 +17,14 @@ using Kind = ShownDialog::Kind;
 const QString kSmallIndex = QStringLiteral(KELV_TEST_DATA_DIR "/small-index.csv");
 constexpr int kBundledRows = 20781;
 
-// A window shown on the bundled index, without the start message, with M269 looked up so
-// that a downstream list is in front.
-struct WindowWithList
+// The window on the bundled index with M269 looked up, so that a downstream list is in front.
+struct WindowWithList : DrivenWindow
 {
     WindowWithList()
     {
-        home.installIndex();
-        home.writeQuietSettings();
-        window = std::make_unique<MainWindow>();
-        window->show();
-        window->findChild<QLineEdit *>(QStringLiteral("edSNP"))->setText(QStringLiteral("M269"));
+        edSNP()->setText(QStringLiteral("M269"));
         window->DoIt();
     }
-
-    TestHome home;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -79,7 +67,7 @@ void TestOpenCommand::nothingToOpen()
     QCOMPARE(shown.dialogs.script.shown.front().kind, Kind::OpenFile);
     QCOMPARE(statusText(window), status);
     QCOMPARE(detailsPanel(window), details);
-    QCOMPARE(gridInFront(window), QStringLiteral("tmsGrid"));
+    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGrid"));
     QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
     QCOMPARE(window.values().settings.DownloadDir, shown.home.downloads());
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
@@ -102,7 +90,7 @@ void TestOpenCommand::emptyFile()
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("empty.csv"));
     QCOMPARE(statusText(window), QStringLiteral("Records:  20,780"));
     QCOMPARE(detailsPanel(window), QStringList(5));
-    QCOMPARE(gridInFront(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGridSNP"));
     QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
 
     // Every cell emptied, the titles included; the number of rows kept.
@@ -123,7 +111,7 @@ void TestOpenCommand::anotherIndexWhileListShown()
     MainWindow &window = *shown.window;
     const int listRows = window.resultGrid().RowCount();
     QVERIFY(listRows > 2);
-    QCOMPARE(gridInFront(window), QStringLiteral("tmsGrid"));
+    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGrid"));
     const QString folder = shown.home.path(QStringLiteral("Documents/Indexes"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(kSmallIndex, folder + QStringLiteral("/small-index.csv")));
@@ -134,7 +122,7 @@ void TestOpenCommand::anotherIndexWhileListShown()
     QCOMPARE(statusText(window), QStringLiteral("small-index.csv:       4 entries"));
     QCOMPARE(window.values().settings.DownloadDir, folder + u'/');
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("small-index.csv"));
-    QCOMPARE(gridInFront(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGridSNP"));
     QCOMPARE(detailsPanel(window), QStringList(5));
     QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edSNP"))->text(), QString());
@@ -156,7 +144,7 @@ void TestOpenCommand::anotherIndexWhileListShown()
     window.findChild<QLineEdit *>(QStringLiteral("edSNP"))->setText(QStringLiteral("L21"));
     window.DoIt();
     QCOMPARE(statusText(window), QStringLiteral("SNP Count: 2"));
-    QCOMPARE(gridInFront(window), QStringLiteral("tmsGrid"));
+    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGrid"));
 }
 
 // The dialog opens in DownloadDir and offers the configured name first, then the path last

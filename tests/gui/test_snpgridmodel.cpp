@@ -1,9 +1,10 @@
+#include "core/FileTestSupport.h"
+
 #include "KelvError.h"
 #include "index/SnpGrid.h"
 #include "ui/SnpGridModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -15,15 +16,6 @@ using GridOp = std::function<void(SnpGrid &)>;
 Q_DECLARE_METATYPE(GridOp)
 
 namespace {
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-    return path;
-}
 
 // A grid and, over it, the model, the model's self-check and a view, the way the main
 // window puts them together; spies count what the model announces.
@@ -103,12 +95,13 @@ private:
 void TestSnpGridModel::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_small = writeFile(m_dir, QStringLiteral("small.csv"),
-                        "M269,R1b1a2,,rs9786153,22739367,T->C\r\n"
-                        "L21,R1b1a2a1a2c,S145,rs11799226,15654428,C->G\r\n"
-                        "U106,R1b1a2a1a1,S21,rs16981293,8685920,C->T\r\n"
-                        "P312,R1b1a2a1a2,S116,rs34276300,22157311,C->A\r\n");
-    m_wide = writeFile(m_dir, QStringLiteral("wide.csv"), "a,b,c,d,e,f,g,h\r\n\r\n1,2\r\n");
+    m_small = writeFixture(m_dir,
+                           "M269,R1b1a2,,rs9786153,22739367,T->C\r\n"
+                           "L21,R1b1a2a1a2c,S145,rs11799226,15654428,C->G\r\n"
+                           "U106,R1b1a2a1a1,S21,rs16981293,8685920,C->T\r\n"
+                           "P312,R1b1a2a1a2,S116,rs34276300,22157311,C->A\r\n",
+                           QStringLiteral("small.csv"));
+    m_wide = writeFixture(m_dir, "a,b,c,d,e,f,g,h\r\n\r\n1,2\r\n", QStringLiteral("wide.csv"));
 }
 
 void TestSnpGridModel::oneResetPerOutermostBracket_data()

@@ -1,7 +1,6 @@
 // Start-up of the main window: finding and loading the index, the download offer when it is
 // missing with the Open command as last resort, errors while loading, and the start message.
-#include "GuiTestSupport.h"
-#include "MainWindowProbes.h"
+#include "MainWindowDriver.h"
 #include "ModalDialogDriver.h"
 
 #include "config/Settings.h"
@@ -128,7 +127,7 @@ void TestStartup::indexFound()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(gridInFront(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGridSNP"));
     QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
     QCOMPARE(window.focusWidget(), window.findChild<QLineEdit *>(QStringLiteral("edSNP")));
     QCOMPARE(detailsPanel(window), QStringList(5));
