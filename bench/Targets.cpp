@@ -11,10 +11,14 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 3> kTargets = {{
+constexpr std::array<Target, 7> kTargets = {{
     {u"100k", u"load + clean", 60},
     {u"1m", u"load + clean", 600},
     {u"1m", u"peak memory", 300},
+    {u"bundled", u"start-up to paint", 250},
+    {u"1m", u"DoIt broad M343", 100},
+    {u"1m", u"Find, no match", 100},
+    {u"1m", u"F3, no match", 100},
 }};
 
 } // namespace

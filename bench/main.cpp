@@ -1,15 +1,18 @@
-// kelv-bench: measures KELV's core work on the bundled index and on generated indexes of
-// 100,000 and 1,000,000 SNP lines. Each data set is measured in a child process of its
-// own, so that its peak memory is not raised by the data sets before it.
+// kelv-bench: measures KELV's work on the bundled index and on generated indexes of
+// 100,000 and 1,000,000 SNP lines, the main window included (on the offscreen platform).
+// Each data set is measured in a child process of its own, so that its peak memory is not
+// raised by the data sets before it.
 #include "Dataset.h"
 #include "IndexMeasures.h"
 #include "Report.h"
+#include "SearchMeasures.h"
 #include "SyntheticIndex.h"
+#include "WindowMeasures.h"
 
 #include "KelvError.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,9 +29,10 @@ namespace {
 using Measure = void (*)(const Dataset &, const Report &);
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
-// first, before anything else has allocated.
-constexpr std::array<Measure, 4> kMeasures = {MeasurePeakMemory, MeasureLoad, MeasureClean,
-                                              MeasureLoadAndClean};
+// first, before any other measure has allocated.
+constexpr std::array<Measure, 7> kMeasures = {
+    MeasurePeakMemory, MeasureLoad, MeasureClean, MeasureLoadAndClean, MeasureFind, MeasureStartUp, MeasureLookups,
+};
 
 struct DatasetKind
 {
@@ -104,13 +108,26 @@ int measureAll(const QList<DatasetKind> &kinds, const QDir &folder, int runs,
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The window is measured without a display and in the locale of a first run, whatever
+    // the environment that started the benchmark.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LANG", "en_US.UTF-8");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_NUMERIC");
+    // Without a runtime folder Qt warns in the middle of the figures; the child processes
+    // inherit this one.
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir.emplace();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelv-bench"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Measures loading and cleaning the bundled index and generated indexes of 100,000 "
-        "and 1,000,000 SNP lines."));
+        "Measures loading and cleaning, searching, the main window's start-up and lookups on "
+        "the bundled index and generated indexes of 100,000 and 1,000,000 SNP lines."));
     parser.addHelpOption();
     const QCommandLineOption keepOption(QStringLiteral("keep"),
         QStringLiteral("Write the index files into <folder> and leave them there."),

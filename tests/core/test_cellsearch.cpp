@@ -69,6 +69,9 @@ void TestCellSearch::findsInColumnOrderThenStartsOver_data()
         << QList<QPoint>{{0, 900}, {2, 10}};
     QTest::newRow("same row twice, once per column")
         << 20 << 6 << Cells{{5, 4, "L21x"}, {0, 4, "L21"}} << "l21" << QList<QPoint>{{0, 4}, {5, 4}};
+    QTest::newRow("down the column before the next column's earlier row")
+        << 10 << 6 << Cells{{1, 2, "Z9"}, {0, 8, "Z9"}, {0, 5, "Z9"}} << "z9"
+        << QList<QPoint>{{0, 5}, {0, 8}, {1, 2}};
     QTest::newRow("last row, then row 1 of the next column")
         << 30 << 6 << Cells{{0, 29, "U106"}, {1, 1, "U106a"}} << "U106" << QList<QPoint>{{0, 29}, {1, 1}};
     QTest::newRow("extra columns are searched after column 5")

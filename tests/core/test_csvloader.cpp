@@ -1,3 +1,6 @@
+#include "FileTestSupport.h"
+#include "GridTestSupport.h"
+
 #include "KelvError.h"
 #include "index/CsvLoader.h"
 #include "index/SnpGrid.h"
@@ -38,28 +41,6 @@ Table dataRows(const SnpGrid &grid)
     for (int row = 1; row < grid.RowCount(); ++row)
         rows << rowCells(grid, row);
     return rows;
-}
-
-// Every cell, for checks that a failed load changed nothing.
-Table everyCell(const SnpGrid &grid)
-{
-    Table rows;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColumnCount(); ++column)
-            cells << grid.Cells(column, row);
-        rows << cells;
-    }
-    return rows;
-}
-
-QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes, const QString &name = QStringLiteral("in.csv"))
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-    return path;
 }
 
 QByteArray utf16(const QString &text, QSysInfo::Endian endian)
@@ -144,6 +125,11 @@ void TestCsvLoader::splitsLinesAndFields_data()
     QTest::newRow("single CR LF") << QByteArray("\r\n") << Table{{}};
     QTest::newRow("single LF") << QByteArray("\n") << Table{{}};
     QTest::newRow("two lone CRs") << QByteArray("\r\r") << Table{{}, {}};
+    // Breaks are searched for four characters at a time: each place in such a group, with
+    // controls that are no break and characters from U+8000 up beside them.
+    QTest::newRow("breaks at each place in a group of four")
+        << QByteArray("\xEF\xBB\xBF" "\tb\nbb\r\nccc\rdddd\n\teeee\vx\r\nffffff\r\r\n\xE8\x80\x80" "ggggggg\th\n")
+        << Table{{"\tb"}, {"bb"}, {"ccc"}, {"dddd"}, {"\teeee\r\nx"}, {"ffffff"}, {}, {QString::fromUtf8("\xE8\x80\x80" "ggggggg\th")}};
 
     // Quoting.
     QTest::newRow("quoted field holding the delimiter") << QByteArray("x,\"a,b\",y\r\n") << Table{{"x", "a,b", "y"}};
@@ -175,7 +161,7 @@ void TestCsvLoader::splitsLinesAndFields()
     QFETCH(Table, rows);
     SnpGrid grid;
 
-    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, bytes), -1);
 
     QCOMPARE(grid.RowCount(), rows.size() + 1);
     QCOMPARE(dataRows(grid), rows);
@@ -214,7 +200,7 @@ void TestCsvLoader::decodesByteOrderMarksElseWindows1252()
     QFETCH(Table, rows);
     SnpGrid grid;
 
-    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, bytes), -1);
 
     QCOMPARE(dataRows(grid), rows);
 }
@@ -239,7 +225,7 @@ void TestCsvLoader::choosesDelimiterFromFirstTwoLines()
     QFETCH(Table, rows);
     SnpGrid grid;
 
-    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, bytes), -1);
 
     QCOMPARE(dataRows(grid), rows);
 }
@@ -249,7 +235,7 @@ void TestCsvLoader::failsBeforeChangingAnyCell_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
 
-    const auto file = [this](const char *name, const QByteArray &bytes) { return writeFile(m_dir, bytes, QString::fromLatin1(name)); };
+    const auto file = [this](const char *name, const QByteArray &bytes) { return writeFixture(m_dir, bytes, QString::fromLatin1(name)); };
     const QString missing = m_dir.filePath(QStringLiteral("no-such-folder/SNP-Index.csv"));
     QTest::newRow("empty file") << file("empty.csv", {}) << QStringLiteral("File is empty");
     QTest::newRow("UTF-8 mark only") << file("utf8-mark.csv", "\xEF\xBB\xBF") << QStringLiteral("File is empty");
@@ -269,7 +255,7 @@ void TestCsvLoader::failsBeforeChangingAnyCell()
     grid.SetCells(0, 0, QStringLiteral("SNP"));
     grid.SetCells(6, 11, QStringLiteral("last"));
     grid.SetCells(2, 3, QStringLiteral("kept"));
-    const Table before = everyCell(grid);
+    const Table before = snapshot(grid);
     QSignalSpy about(&grid, &SnpGrid::aboutToChange);
     QSignalSpy cell(&grid, &SnpGrid::cellChanged);
 
@@ -286,7 +272,7 @@ void TestCsvLoader::failsBeforeChangingAnyCell()
     } else {
         QCOMPARE(thrown, message);
     }
-    QCOMPARE(everyCell(grid), before);
+    QCOMPARE(snapshot(grid), before);
     QCOMPARE(grid.ColumnCount(), 7);
     QCOMPARE(about.count(), 0);
     QCOMPARE(cell.count(), 0);
@@ -296,13 +282,13 @@ void TestCsvLoader::failsBeforeChangingAnyCell()
 void TestCsvLoader::columnCountIsNeverLowered()
 {
     SnpGrid grid;
-    grid.LoadFromCSV(writeFile(m_dir, "1,2,3,4,5,6,7,8\r\na,b\r\nc\r\nd\r\ne\r\n"), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, "1,2,3,4,5,6,7,8\r\na,b\r\nc\r\nd\r\ne\r\n"), -1);
     QCOMPARE(grid.ColumnCount(), 8);
     QCOMPARE(grid.RowCount(), 6);
 
     // The Open command clears the grid and loads the next file into it.
     grid.Clear();
-    grid.LoadFromCSV(writeFile(m_dir, "a,b,c,d,e,f\r\ng,h,i,j,k,l"), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, "a,b,c,d,e,f\r\ng,h,i,j,k,l"), -1);
     QCOMPARE(grid.ColumnCount(), 8);
     QCOMPARE(grid.RowCount(), 3);
     QCOMPARE(dataRows(grid), (Table{{"a", "b", "c", "d", "e", "f"}, {"g", "h", "i", "j", "k", "l"}}));
@@ -317,7 +303,7 @@ void TestCsvLoader::rowZeroAndWiderCellsStay()
         grid.SetCells(column, 0, titles[column]);
     grid.SetCells(5, 2, QStringLiteral("left over"));
 
-    grid.LoadFromCSV(writeFile(m_dir, "M269,\"R1b\"\"1a2\"\r\nL21,R1b1a2a1a2c\r\n"), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, "M269,\"R1b\"\"1a2\"\r\nL21,R1b1a2a1a2c\r\n"), -1);
 
     QCOMPARE(rowCells(grid, 0), titles);
     QCOMPARE(dataRows(grid), (Table{{"M269", "R1b\"1a2"}, {"L21", "R1b1a2a1a2c", "", "", "", "left over"}}));
@@ -340,7 +326,7 @@ void TestCsvLoader::maximumRowsStopsEarly()
     QFETCH(int, rowCount);
     SnpGrid grid;
 
-    grid.LoadFromCSV(writeFile(m_dir, "a\r\nb\r\nc\r\nd\r\n"), maxRows);
+    grid.LoadFromCSV(writeFixture(m_dir, "a\r\nb\r\nc\r\nd\r\n"), maxRows);
 
     QCOMPARE(grid.RowCount(), rowCount);
     QCOMPARE(dataRows(grid), Table({{"a"}, {"b"}, {"c"}, {"d"}}).mid(0, rowCount - 1));
@@ -356,7 +342,7 @@ void TestCsvLoader::loadIsOneUpdateBracket()
     QByteArray bytes;
     for (int line = 0; line < 2500; ++line)
         bytes += "S" + QByteArray::number(line) + ",R1b\r\n";
-    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, bytes), -1);
 
     QCOMPARE(about.count(), 1);
     QCOMPARE(changed.count(), 1);
@@ -410,8 +396,8 @@ void TestCsvLoader::leavesTheUsersFilesUntouched()
 {
     QTemporaryDir home;
     const QByteArray bytes("\xEF\xBB\xBF" "a,b\r\nc,d\r\n");
-    const QString path = writeFile(home, bytes, QStringLiteral("SNP-Index.csv"));
-    const QString empty = writeFile(home, {}, QStringLiteral("empty.csv"));
+    const QString path = writeFixture(home, bytes, QStringLiteral("SNP-Index.csv"));
+    const QString empty = writeFixture(home, {}, QStringLiteral("empty.csv"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const auto listing = [&home] {
         QStringList entries;
@@ -454,7 +440,7 @@ void TestCsvLoader::badInputLoads()
     QFETCH(QByteArray, bytes);
     SnpGrid grid;
 
-    grid.LoadFromCSV(writeFile(m_dir, bytes), -1);
+    grid.LoadFromCSV(writeFixture(m_dir, bytes), -1);
 
     // Count the lines the way the loader must see them. The marked inputs decode to other
     // text, so only their row count's lower bound is known.
@@ -507,7 +493,7 @@ void TestCsvLoader::bigInputLoadsWithProportionalMemory()
     QFETCH(int, row);
     QFETCH(QString, cellStart);
     QFETCH(int, cellSize);
-    const QString path = writeFile(m_dir, bytes, QStringLiteral("big.csv"));
+    const QString path = writeFixture(m_dir, bytes, QStringLiteral("big.csv"));
     const qint64 fileBytes = bytes.size();
     resetPeakMemory();
     const qint64 before = statusBytes("VmRSS");

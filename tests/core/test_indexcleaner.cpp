@@ -1,3 +1,6 @@
+#include "GridTestSupport.h"
+#include "NumberFormatTestSupport.h"
+
 #include "index/IndexCleaner.h"
 #include "index/SnpGrid.h"
 #include "text/StatusTexts.h"
@@ -7,16 +10,6 @@
 #include <limits>
 
 namespace {
-
-NumberFormat english()
-{
-    return NumberFormat::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
-NumberFormat german()
-{
-    return NumberFormat::FromLocale(QLocale(QLocale::German, QLocale::Germany));
-}
 
 // A grid as the loader leaves it: row 0 untouched, the fields of line k in row k, written
 // untrimmed; an empty line leaves its row empty.
@@ -37,14 +30,6 @@ void fill(SnpGrid &grid, const QStringList &lines)
     for (const QString &line : lines)
         fields << (line.isEmpty() ? QStringList() : line.split(u','));
     fill(grid, fields);
-}
-
-QStringList column(const SnpGrid &grid, int column)
-{
-    QStringList cells;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        cells << grid.Cells(column, row);
-    return cells;
 }
 
 } // namespace
@@ -133,6 +118,9 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("leading zeros") << "0002887824" << " 2,887,824";
+        QTest::newRow("zeros only") << "000" << "         0";
+        QTest::newRow("fifteen digits after zeros") << "000123456789012345" << "123,456,789,012,345";
+        QTest::newRow("seventeen digits rounded as a double") << "12345678901234567" << "12,345,678,901,234,568";
         QTest::newRow("plus sign") << "+5" << "         5";
         QTest::newRow("minus sign") << "-1234" << "    -1,234";
         QTest::newRow("minus zero") << "-0" << "         0";
@@ -228,7 +216,7 @@ private slots:
         SnpGrid grid;
         fill(grid, lines);
         CleanIndex(grid, false, english());
-        QTEST(column(grid, 0), "kept");
+        QTEST(columnTexts(grid, 0), "kept");
     }
 
     void bundledIndex_data()
@@ -249,9 +237,9 @@ private slots:
         QCOMPARE(grid.RowCount() - 1, 20780);
         QCOMPARE(EntryCountText(QStringLiteral("SNP-Index.csv"), grid.RowCount() - 1, english()),
                  QStringLiteral("SNP-Index.csv:  20,780 entries"));
-        const QStringList snps = column(grid, 0);
+        const QStringList snps = columnTexts(grid, 0);
         QVERIFY(!snps.contains(QStringLiteral("Page SNPs")));
-        QVERIFY(!column(grid, 1).contains(QString()));
+        QVERIFY(!columnTexts(grid, 1).contains(QString()));
         const int m269 = int(snps.indexOf(QStringLiteral("M269"))) + 1;
         QVERIFY(m269 > 0);
         QFETCH(QString, mutation);

@@ -480,6 +480,18 @@ void TestSnpGrid::copyCellsTakesLeadingColumns()
     QCOMPARE(result.RowCount(), 250000);
     for (int column = 0; column < 6; ++column)
         QCOMPARE(result.Cells(column, 2), QString());
+
+    // Over a row that holds texts: shorter ones take the old places, longer ones new places,
+    // and the neighbouring row keeps its texts.
+    const QStringList replacements = {"x", "a longer text", "", "c3", "another long one", "y"};
+    for (int column = 0; column < 6; ++column)
+        index.SetCells(column, 4, replacements[column]);
+    result.CopyCells(index, 3, 3, 6);
+    result.CopyCells(index, 4, 1, 6);
+    for (int column = 0; column < 6; ++column) {
+        QCOMPARE(result.Cells(column, 1), replacements[column]);
+        QCOMPARE(result.Cells(column, 3), QStringLiteral("c%1").arg(column));
+    }
 }
 
 void TestSnpGrid::slicesOfAdoptedCharacters()

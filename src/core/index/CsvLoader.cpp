@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace {
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 constexpr qint64 kReadChunk = qint64(1) << 20;
 constexpr int kRowBlock = 1000;
+// The first lines, by which the rows and cells of the whole text are estimated.
+constexpr int kSampleLines = 1000;
+// Room per row left in the text store after a load for the texts that normalisation writes
+// next, each appended as it is longer than the text it replaces: a formatted Location (10
+// characters) and, with word wrap on, a respaced Mutation (about 6).
+constexpr qsizetype kRoomPerRow = 16;
 constexpr QChar kQuote = u'"';
 
 struct RewrittenCell
@@ -52,11 +59,15 @@ QByteArray readWholeFile(const QString &fileName)
             failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
         bytes.reserve(file.size() + 1);
     }
+    // Each step reads straight into the buffer, which for a plain file was sized above.
     while (bytes.size() <= kMaxFileBytes) {
-        const QByteArray chunk = file.read(std::min<qint64>(kReadChunk, kMaxFileBytes + 1 - bytes.size()));
-        if (chunk.isEmpty())
+        const qsizetype held = bytes.size();
+        const qint64 step = std::min<qint64>(kReadChunk, kMaxFileBytes + 1 - held);
+        bytes.resize(held + step);
+        const qint64 got = file.read(bytes.data() + held, step);
+        bytes.resize(held + std::max<qint64>(got, 0));
+        if (got <= 0)
             break;
-        bytes += chunk;
     }
     if (file.error() != QFileDevice::NoError)
         failToOpen(fileName, file.errorString());
@@ -65,46 +76,121 @@ QByteArray readWholeFile(const QString &fileName)
     return bytes;
 }
 
+// Line breaks are looked for in 64-bit words, four UTF-16 units at a time.
+constexpr qsizetype kUnitsPerWord = 4;
+
+quint64 wordAt(const char16_t *units)
+{
+    quint64 word;
+    std::memcpy(&word, units, sizeof word);
+    return word;
+}
+
+// True when one of the word's four units may be at or below CR (U+000D): never false when one
+// is, and true for one that is not only when a smaller unit lies in the same word, so a true
+// answer is checked unit by unit. (Subtracting 0x000E from each unit borrows into the top bit
+// exactly for the units below 0x000E, leaving aside those of 0x8000 and up.)
+bool mayHoldControl(quint64 word)
+{
+    constexpr quint64 kFourteens = 0x000E000E000E000EULL;
+    constexpr quint64 kTopBits = 0x8000800080008000ULL;
+    return ((word - kFourteens) & ~word & kTopBits) != 0;
+}
+
 // Walks the text line by line; a line ends at CR LF, a lone CR or a lone LF, and a break at
-// the very end of the text does not start another line. The next CR and the next LF are each
-// searched for only once they have been passed, so every character is looked at once per
-// kind of break, whatever the mix of line ends.
+// the very end of the text does not start another line. Each character is looked at once,
+// and the walk notes whether the line holds a vertical tab, which the splitter rewrites.
 class LineReader
 {
 public:
     explicit LineReader(QStringView text) : m_text(text) {}
 
-    bool next(QStringView &line)
+    bool next(QStringView &line, bool &hasVerticalTab)
     {
         const qsizetype size = m_text.size();
         if (m_pos >= size)
             return false;
-        if (m_nextCr < m_pos)
-            m_nextCr = find(u'\r');
-        if (m_nextLf < m_pos)
-            m_nextLf = find(u'\n');
-        const qsizetype end = std::min(m_nextCr, m_nextLf);
+        const char16_t *chars = m_text.utf16();
+        hasVerticalTab = false;
+        qsizetype end = m_pos;
+        while (end < size) {
+            // Four characters at a time while none of them can be a control; CR, LF and the
+            // vertical tab all lie at or below CR.
+            while (end + kUnitsPerWord <= size && !mayHoldControl(wordAt(chars + end)))
+                end += kUnitsPerWord;
+            const qsizetype stop = std::min(end + kUnitsPerWord, size);
+            for (; end < stop; ++end) {
+                const char16_t c = chars[end];
+                if (c == u'\r' || c == u'\n')
+                    break;
+                if (c == u'\v')
+                    hasVerticalTab = true;
+            }
+            if (end < stop)
+                break;
+        }
         line = m_text.mid(m_pos, end - m_pos);
         m_pos = end;
-        if (m_pos < size && m_text[m_pos] == u'\r')
+        if (m_pos < size && chars[m_pos] == u'\r')
             ++m_pos;
-        if (m_pos < size && m_text[m_pos] == u'\n')
+        if (m_pos < size && chars[m_pos] == u'\n')
             ++m_pos;
         return true;
     }
 
-private:
-    qsizetype find(char16_t lineEnd) const
-    {
-        const qsizetype at = m_text.indexOf(QChar(lineEnd), m_pos);
-        return at < 0 ? m_text.size() : at;
-    }
+    // Characters not yet walked.
+    qsizetype remaining() const { return m_text.size() - m_pos; }
 
+private:
     QStringView m_text;
     qsizetype m_pos = 0;
-    qsizetype m_nextCr = -1;
-    qsizetype m_nextLf = -1;
 };
+
+struct SizeEstimate
+{
+    qsizetype rows = 0;
+    qsizetype cells = 0;
+};
+
+// The rows and cells the whole text will likely fill, judged by its first lines (counting a
+// cell per delimiter, quoted or not), with a little to spare. A poor estimate costs no more
+// than a growth step of the grid's stores.
+SizeEstimate estimateSize(QStringView text, QChar delimiter, int maxRows)
+{
+    LineReader sample(text);
+    QStringView line;
+    bool hasVerticalTab = false;
+    qsizetype lines = 0;
+    qsizetype cells = 0;
+    while (lines < kSampleLines && sample.next(line, hasVerticalTab)) {
+        ++lines;
+        cells += 1 + line.count(delimiter);
+    }
+    const qsizetype sampled = text.size() - sample.remaining();
+    if (lines == 0 || sampled == 0)
+        return {};
+    double rows = double(lines) * double(text.size()) / double(sampled) * (1.0 + 1.0 / 32);
+    if (maxRows > 0)
+        rows = std::min(rows, double(maxRows));
+    return {qsizetype(rows) + 1, qsizetype(double(cells) / double(lines) * rows) + 1};
+}
+
+// Plain loops: fields are short, and Qt's vectorised searches cost more to set up than they
+// save on a handful of characters.
+qsizetype indexOfChar(QStringView text, QChar c, qsizetype from = 0)
+{
+    const char16_t *chars = text.utf16();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (chars[i] == c.unicode())
+            return i;
+    }
+    return -1;
+}
+
+bool containsChar(QStringView text, QChar c)
+{
+    return indexOfChar(text, c) >= 0;
+}
 
 // Splits one line into fields. Fields that need no rewriting stay views into the line;
 // the others are built in the splitter's own buffers.
@@ -113,7 +199,7 @@ class FieldSplitter
 public:
     explicit FieldSplitter(QChar delimiter) : m_delimiter(delimiter) {}
 
-    const std::vector<QStringView> &split(QStringView line)
+    const std::vector<QStringView> &split(QStringView line, bool hasVerticalTab)
     {
         m_fields.clear();
         m_builtCount = 0;
@@ -121,7 +207,7 @@ public:
         bool fieldFollows = !line.isEmpty();
         // The next delimiter is searched for once per field; a quoted field searches again
         // only when the one found lies inside its quotes.
-        qsizetype next = rest.indexOf(m_delimiter);
+        qsizetype next = indexOfChar(rest, m_delimiter);
         while (next >= 0) {
             if (rest.startsWith(kQuote)) {
                 const qsizetype closing = closingQuote(rest);
@@ -133,7 +219,7 @@ public:
                 }
                 addField(unquote(rest.mid(1, closing - 1)));
                 if (next < closing)
-                    next = rest.indexOf(m_delimiter, closing + 1);
+                    next = indexOfChar(rest, m_delimiter, closing + 1);
                 if (next < 0) {
                     fieldFollows = false;
                     break;
@@ -142,7 +228,7 @@ public:
                 addField(rest.left(next));
             }
             rest = rest.mid(next + 1);
-            next = rest.indexOf(m_delimiter);
+            next = indexOfChar(rest, m_delimiter);
         }
         if (fieldFollows) {
             if (rest.startsWith(kQuote)) {
@@ -154,7 +240,7 @@ public:
                 addField(rest);
             }
         }
-        if (line.contains(u'\v'))
+        if (hasVerticalTab)
             replaceVerticalTabs();
         return m_fields;
     }
@@ -167,7 +253,7 @@ private:
         qsizetype i = 1;
         const qsizetype size = rest.size();
         while (true) {
-            const qsizetype start = rest.indexOf(kQuote, i);
+            const qsizetype start = indexOfChar(rest, kQuote, i);
             if (start < 0)
                 return -1;
             qsizetype end = start;
@@ -184,7 +270,7 @@ private:
     // Reduces each pair of quotes to one.
     QStringView unquote(QStringView text)
     {
-        if (!text.contains(kQuote))
+        if (!containsChar(text, kQuote))
             return text;
         QString &out = buffer();
         out.reserve(text.size());
@@ -199,7 +285,7 @@ private:
     void replaceVerticalTabs()
     {
         for (QStringView &field : m_fields) {
-            if (!field.contains(u'\v'))
+            if (!containsChar(field, u'\v'))
                 continue;
             QString &out = buffer();
             for (QChar c : field) {
@@ -252,45 +338,60 @@ QChar CsvLoader::ChooseDelimiter(QStringView firstLine, QStringView secondLine)
 void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
 {
     QString decoded = DecodeFileText(readWholeFile(fileName));
+    QChar delimiter;
+    {
+        LineReader probe(decoded);
+        QStringView firstLine;
+        QStringView secondLine;
+        bool hasVerticalTab = false;
+        if (!probe.next(firstLine, hasVerticalTab))
+            throw KelvError(QStringLiteral("File is empty"));
+        if (!probe.next(secondLine, hasVerticalTab))
+            secondLine = QStringView();
+        delimiter = ChooseDelimiter(firstLine, secondLine);
+    }
+    const SizeEstimate estimate = estimateSize(decoded, delimiter, maxRows);
+    // The room, at most half the text again, is made now, while the text is the newest large
+    // allocation and can usually grow in place; made later, it would mean copying the store.
+    decoded.reserve(decoded.size() + std::min(estimate.rows * kRoomPerRow, decoded.size() / 2));
     // The grid takes the text over as its store (below), and most cells become slices of it
     // without a copy. Moving a string leaves its characters where they are, and nothing is
     // added to the store until the last line is placed, so this view stays valid.
     const QStringView text = decoded;
-
-    LineReader probe(text);
-    QStringView firstLine;
-    QStringView secondLine;
-    if (!probe.next(firstLine))
-        throw KelvError(QStringLiteral("File is empty"));
-    if (!probe.next(secondLine))
-        secondLine = QStringView();
-    FieldSplitter splitter(ChooseDelimiter(firstLine, secondLine));
+    FieldSplitter splitter(delimiter);
 
     UpdateBracket bracket(grid);
     const qsizetype textOffset = grid.AdoptCharacters(std::move(decoded));
+    grid.ReserveCells(estimate.rows + kRowBlock, estimate.cells);
     // Fields that unquoting or the vertical-tab rule rewrote are not slices of the text; they
     // are collected here and stored after the last line.
     QString rewritten;
     std::vector<RewrittenCell> rewrittenCells;
+    std::vector<SnpGrid::Slice> slices;
     LineReader lines(text);
     QStringView line;
+    bool hasVerticalTab = false;
     int lineCount = 0;
-    while ((maxRows <= 0 || lineCount < maxRows) && lines.next(line)) {
+    while ((maxRows <= 0 || lineCount < maxRows) && lines.next(line, hasVerticalTab)) {
         const int row = ++lineCount;
         if (row >= grid.RowCount())
             grid.SetRowCount(row + kRowBlock);
-        const std::vector<QStringView> &fields = splitter.split(line);
-        grid.RaiseColumnCount(static_cast<int>(fields.size()));
-        // From the last field back, so that the row's storage grows once.
-        for (auto column = static_cast<int>(fields.size()) - 1; column >= 0; --column) {
+        const std::vector<QStringView> &fields = splitter.split(line, hasVerticalTab);
+        const auto fieldCount = static_cast<int>(fields.size());
+        grid.RaiseColumnCount(fieldCount);
+        slices.resize(fields.size());
+        for (int column = 0; column < fieldCount; ++column) {
             const QStringView field = fields[column];
             if (liesWithin(field, line)) {
-                grid.SetCellsSlice(column, row, textOffset + (field.data() - text.data()), field.size());
+                slices[column] = {textOffset + (field.data() - text.data()), field.size()};
             } else {
+                // Left empty for now; the rewritten text is placed after the last line.
+                slices[column] = {};
                 rewrittenCells.push_back({column, row, rewritten.size(), field.size()});
                 rewritten.append(field);
             }
         }
+        grid.SetRowSlices(row, slices.data(), fieldCount);
     }
     if (!rewrittenCells.empty()) {
         const qsizetype rewrittenOffset = grid.AdoptCharacters(std::move(rewritten));

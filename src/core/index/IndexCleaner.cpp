@@ -14,6 +14,8 @@ namespace {
 enum Column { kSnp = 0, kHaplogroup = 1, kOtherNames = 2, kRsNumber = 3, kLocation = 4, kMutation = 5 };
 
 constexpr int kPositionWidth = 10;
+// A typical Mutation after respacing: "G -> A".
+constexpr int kRespacedMutationWidth = 6;
 // A longer Location is read as a range even without "..".
 constexpr qsizetype kLongestPosition = 12;
 // Whole numbers of up to 15 digits are exact doubles, so plain digits of that length need
@@ -54,6 +56,31 @@ qsizetype skipDigits(QStringView text, qsizetype i)
     return i;
 }
 
+// Plain digits, the common case, with at most kExactDigits of them significant, so that their
+// value is exact as a double too.
+bool isPlainDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    int significantDigits = 0;
+    for (QChar c : text) {
+        if (!isDigit(c))
+            return false;
+        if ((significantDigits > 0 || c != u'0') && ++significantDigits > kExactDigits)
+            return false;
+    }
+    return true;
+}
+
+// The value of plain digits (see isPlainDigits).
+double plainDigitsValue(QStringView text)
+{
+    quint64 whole = 0;
+    for (QChar c : text)
+        whole = whole * 10 + (c.unicode() - u'0');
+    return double(whole);
+}
+
 // Power of ten of the first non-zero digit of the mantissa, given by its integer digits
 // [intBegin, intEnd) and fraction digits [fracBegin, fracEnd); 0 when every digit is zero.
 long long leadingPower(QStringView text, qsizetype intBegin, qsizetype intEnd, qsizetype fracBegin,
@@ -81,22 +108,13 @@ bool readNumber(QStringView text, QStringView decimalSeparator, double &value)
     const bool negative = !text.isEmpty() && text[0] == u'-';
     if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-'))
         ++i;
-    // Plain digits, the common case, are converted while they are scanned.
-    const qsizetype intBegin = i;
-    quint64 whole = 0;
-    qsizetype significantDigits = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        const int digit = text[i].unicode() - u'0';
-        if (significantDigits > 0 || digit > 0) {
-            ++significantDigits;
-            whole = whole * 10 + digit;
-        }
-    }
-    const qsizetype intEnd = i;
-    if (i == text.size() && intEnd > intBegin && significantDigits <= kExactDigits) {
-        value = negative ? -double(whole) : double(whole);
+    if (isPlainDigits(text.sliced(i))) {
+        const double whole = plainDigitsValue(text.sliced(i));
+        value = negative ? -whole : whole;
         return true;
     }
+    const qsizetype intBegin = i;
+    const qsizetype intEnd = i = skipDigits(text, intBegin);
 
     qsizetype fracBegin = i;
     qsizetype fracEnd = i;
@@ -163,8 +181,12 @@ bool readNumber(QStringView text, QStringView decimalSeparator, double &value)
 
 void appendPosition(QString &out, QStringView text, const NumberFormat &format)
 {
+    const QStringView trimmed = TrimControls(text);
     double value = 0;
-    if (readNumber(TrimControls(text), format.decimalSeparator, value))
+    // Plain digits, nearly every Location of an index, are written from the digits themselves.
+    if (isPlainDigits(trimmed))
+        AppendDigitsN(out, trimmed, kPositionWidth, format);
+    else if (readNumber(trimmed, format.decimalSeparator, value))
         AppendNumberN(out, value, kPositionWidth, format);
     else
         out.append(text);
@@ -268,6 +290,10 @@ void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format)
     const int rowCount = grid.RowCount();
     std::vector<bool> removed(std::max(rowCount, firstSnpRow), false);
     std::fill(removed.begin() + 1, removed.begin() + firstSnpRow, true);
+    // A formatted Location is longer than the digits it replaces, and so is a respaced
+    // Mutation, so each is appended to the grid's text store. Room for them all is made before
+    // the walk (a fresh load has left it already), so that the store grows at most once.
+    grid.ReserveCharacters(qsizetype(rowCount) * (kPositionWidth + (wordWrap ? kRespacedMutationWidth : 0)));
     QString buffer;
     for (int row = firstSnpRow; row < rowCount; ++row) {
         if (TrimControls(grid.CellView(kHaplogroup, row)).isEmpty()) {

@@ -24,17 +24,6 @@ QString SnpGrid::Cells(int column, int row) const
     return CellView(column, row).toString();
 }
 
-QStringView SnpGrid::CellView(int column, int row) const
-{
-    if (row < 0 || row >= RowCount() || column < 0)
-        return {};
-    const Row &r = m_rows[row];
-    if (static_cast<quint32>(column) >= r.fieldCount)
-        return {};
-    const Span &span = m_spans[r.firstSpan + column];
-    return QStringView(m_arena).mid(span.offset, span.length);
-}
-
 SnpGrid::Span *SnpGrid::spanFor(int column, int row)
 {
     Row &r = m_rows[row];
@@ -66,9 +55,25 @@ void SnpGrid::storeText(Span &span, QStringView text)
         m_wasted += span.length;
         Q_ASSERT(m_arena.size() + length <= std::numeric_limits<quint32>::max());
         span.offset = static_cast<quint32>(m_arena.size());
-        m_arena.append(text);
+        appendToStore(text);
     }
     span.length = length;
+}
+
+void SnpGrid::appendToStore(QStringView text)
+{
+    const qsizetype start = m_arena.size();
+    if (m_arena.capacity() - start < text.size()) {
+        // The store must move; append copes with a text that lies in it.
+        m_arena.append(text);
+        return;
+    }
+    // The store has room, so it stays where it is, and so does a text that lies in it. Cells
+    // are short: a plain loop rather than a library call for each.
+    m_arena.resize(start + text.size());
+    QChar *out = m_arena.data() + start;
+    for (const QChar c : text)
+        *out++ = c;
 }
 
 void SnpGrid::SetCells(int column, int row, QStringView text)
@@ -94,8 +99,42 @@ void SnpGrid::CopyCells(const SnpGrid &source, int sourceRow, int row, int colum
     noteChange();
     // Room for every copied field at once, so each text goes straight into its span.
     Span *spans = spanFor(columnCount - 1, row) - (columnCount - 1);
-    for (int column = 0; column < columnCount; ++column)
-        storeText(spans[column], source.CellView(column, sourceRow));
+    if (&source == this) {
+        // The texts are views of the store that appending may move; storeText copes with that.
+        for (int column = 0; column < columnCount; ++column)
+            storeText(spans[column], source.CellView(column, sourceRow));
+        EndUpdate();
+        return;
+    }
+    // A text that fits its cell's old slice overwrites it; the others go to the end of the
+    // store, which grows once for all of them rather than once a cell.
+    qsizetype appended = 0;
+    for (int column = 0; column < columnCount; ++column) {
+        const qsizetype length = source.CellView(column, sourceRow).size();
+        if (length > spans[column].length)
+            appended += length;
+    }
+    Q_ASSERT(m_arena.size() + appended <= std::numeric_limits<quint32>::max());
+    auto end = static_cast<quint32>(m_arena.size());
+    m_arena.resize(m_arena.size() + appended);
+    QChar *const store = m_arena.data();
+    for (int column = 0; column < columnCount; ++column) {
+        const QStringView text = source.CellView(column, sourceRow);
+        Span &span = spans[column];
+        const auto length = static_cast<quint32>(text.size());
+        if (length > span.length) {
+            m_wasted += span.length;
+            span.offset = end;
+            end += length;
+        } else {
+            m_wasted += span.length - length;
+        }
+        // Cells are short: a plain loop rather than a library call for each.
+        QChar *out = store + span.offset;
+        for (const QChar c : text)
+            *out++ = c;
+        span.length = length;
+    }
     EndUpdate();
 }
 
@@ -152,6 +191,52 @@ void SnpGrid::SetCellsSlice(int column, int row, qsizetype offset, qsizetype len
         emit cellChanged(column, row);
 }
 
+SnpGrid::Span SnpGrid::spanOf(const Slice &slice) const
+{
+    Q_ASSERT(slice.offset >= 0 && slice.length >= 0 && slice.offset + slice.length <= m_arena.size());
+    return {static_cast<quint32>(slice.offset), static_cast<quint32>(slice.length)};
+}
+
+void SnpGrid::SetRowSlices(int row, const Slice *slices, int count)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    count = std::min(count, m_columnCount);
+    // Empty slices at the end over cells that are empty already change nothing.
+    while (count > 0 && slices[count - 1].length == 0 && CellView(count - 1, row).isEmpty())
+        --count;
+    if (count <= 0)
+        return;
+    BeginUpdate();
+    noteChange();
+    Row &r = m_rows[row];
+    if (r.fieldCount == 0) {
+        // A row without spans, as every row of a fresh load is, adds them at the end.
+        r.firstSpan = static_cast<quint32>(m_spans.size());
+        r.fieldCount = static_cast<quint32>(count);
+        for (int column = 0; column < count; ++column)
+            m_spans.push_back(spanOf(slices[column]));
+    } else {
+        Span *spans = spanFor(count - 1, row) - (count - 1);
+        for (int column = 0; column < count; ++column) {
+            m_wasted += spans[column].length;
+            spans[column] = spanOf(slices[column]);
+        }
+    }
+    EndUpdate();
+}
+
+void SnpGrid::ReserveCells(qsizetype rows, qsizetype cells)
+{
+    m_rows.reserve(m_rows.size() + std::max<qsizetype>(rows, 0));
+    m_spans.reserve(m_spans.size() + std::max<qsizetype>(cells, 0));
+}
+
+void SnpGrid::ReserveCharacters(qsizetype characters)
+{
+    m_arena.reserve(m_arena.size() + std::max<qsizetype>(characters, 0));
+}
+
 void SnpGrid::DeleteRow(int row)
 {
     if (row < 0 || row >= RowCount())
@@ -187,8 +272,10 @@ void SnpGrid::Clear()
     noteChange();
     for (Row &row : m_rows)
         row = Row{};
+    // The stores keep their room: the result grid is cleared before every list it is given,
+    // and a list as long as the last one then fills it without growing it again.
     m_spans.clear();
-    m_arena.clear();
+    m_arena.resize(0);
     m_wasted = 0;
     EndUpdate();
 }

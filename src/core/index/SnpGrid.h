@@ -39,8 +39,18 @@ public:
     explicit SnpGrid(QObject *parent = nullptr);
 
     QString Cells(int column, int row) const;
-    // The same text without a copy; valid until the grid next changes.
-    QStringView CellView(int column, int row) const;
+    // The same text without a copy; valid until the grid next changes. Inline, as scans
+    // over every row of an index call it millions of times.
+    QStringView CellView(int column, int row) const
+    {
+        if (row < 0 || row >= RowCount() || column < 0)
+            return {};
+        const Row &r = m_rows[row];
+        if (static_cast<quint32>(column) >= r.fieldCount)
+            return {};
+        const Span &span = m_spans[r.firstSpan + column];
+        return QStringView(m_arena.constData() + span.offset, span.length);
+    }
     // Stores the text unchanged. Writes outside the table are ignored.
     void SetCells(int column, int row, QStringView text);
     // Copies columns 0 .. columnCount - 1 of a row of another grid into a row of this one.
@@ -60,6 +70,21 @@ public:
     // characters. Each cell needs a slice of its own: a shorter text later written to the
     // cell overwrites its slice in place. Writes outside the table are ignored.
     void SetCellsSlice(int column, int row, qsizetype offset, qsizetype length);
+    // A slice of the text store: offset and length as SetCellsSlice takes them.
+    struct Slice
+    {
+        qsizetype offset = 0;
+        qsizetype length = 0;
+    };
+    // SetCellsSlice for columns 0 .. count - 1 of a row in one step, the row's storage
+    // growing once and the change announced as a bulk change; the row's other columns keep
+    // their texts.
+    void SetRowSlices(int row, const Slice *slices, int count);
+    // Room for this many more rows and cells, so that a bulk fill grows each store once.
+    void ReserveCells(qsizetype rows, qsizetype cells);
+    // Room for this many more characters in the text store, so that a pass which writes
+    // texts longer than the ones they replace copies the store at most once.
+    void ReserveCharacters(qsizetype characters);
 
     void DeleteRow(int row);
     // Removes every data row for which doomed(row) is true in one pass; the survivors keep
@@ -110,7 +135,9 @@ private:
     // Called by every mutation before it changes anything.
     void noteChange();
     Span *spanFor(int column, int row);
+    Span spanOf(const Slice &slice) const;
     void storeText(Span &span, QStringView text);
+    void appendToStore(QStringView text);
     void compactIfWasteful();
 
     QString m_arena;

@@ -36,6 +36,19 @@ quint64 chunkAt(QStringView text, qsizetype offset)
     return chunk;
 }
 
+// Code-unit order of two texts that share their first `offset` code units and hold at least
+// that many. A plain loop: the texts of a small group are short, and it saves a library call
+// per comparison.
+bool lessFrom(QStringView a, QStringView b, qsizetype offset)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = offset; i < common; ++i) {
+        if (a[i] != b[i])
+            return a[i].unicode() < b[i].unicode();
+    }
+    return a.size() < b.size();
+}
+
 // Least-significant-byte-first radix sort on the chunks, skipping every byte that no two
 // items differ in (the high byte of ASCII code units, for one).
 void radixSortByChunk(Item *begin, Item *end, std::vector<Item> &scratch)
@@ -81,7 +94,7 @@ void sortTexts(const std::vector<QStringView> &texts, std::vector<Item> &items)
         const qsizetype offset = group.offset;
         if (end - begin < kRadixMinimum) {
             std::sort(begin, end, [&texts, offset](const Item &a, const Item &b) {
-                return texts[a.position].mid(offset).compare(texts[b.position].mid(offset)) < 0;
+                return lessFrom(texts[a.position], texts[b.position], offset);
             });
             continue;
         }

@@ -7,10 +7,17 @@ namespace {
 constexpr int kCopiedColumns = SnpGrid::kColumns;
 
 // QStringView::startsWith says a null text does not begin with an empty one; here the empty
-// haplogroup begins every text.
+// haplogroup begins every text. A plain loop: it runs on every index row, and most rows
+// differ from the prefix within its first few code units.
 bool beginsWith(QStringView text, QStringView prefix)
 {
-    return text.size() >= prefix.size() && text.first(prefix.size()) == prefix;
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (text[i] != prefix[i])
+            return false;
+    }
+    return true;
 }
 
 // Drops the rows after the last one whose SNP cell is not empty; row 0 always stays.

@@ -39,6 +39,37 @@ int wholeDigits(double magnitude, DigitBuffer &digits)
     return count;
 }
 
+// Appends `count` digits (ASCII, with no leading zero unless the number is 0) in groups of
+// three joined by the separator, with a leading "-" when negative, padded on the left with
+// blanks to at least `width` characters.
+template<typename Digit>
+void appendGrouped(QString &out, bool negative, const Digit *digits, qsizetype count, int width,
+                   QStringView separator)
+{
+    const qsizetype length = (negative ? 1 : 0) + count + (count - 1) / 3 * separator.size();
+    const qsizetype padding = std::max<qsizetype>(width - length, 0);
+    const qsizetype start = out.size();
+    out.resize(start + padding + length);
+    QChar *next = std::fill_n(out.data() + start, padding, QLatin1Char(' '));
+    if (negative)
+        *next++ = QLatin1Char('-');
+    // The first group holds one to three digits, every later group three. A one-character
+    // separator, the usual kind, is stored directly rather than copied.
+    const bool singleSeparator = separator.size() == 1;
+    qsizetype groupEnd = count % 3 == 0 ? 3 : count % 3;
+    for (qsizetype i = 0;;) {
+        while (i < groupEnd)
+            *next++ = QChar(char16_t(digits[i++]));
+        if (i == count)
+            break;
+        if (singleSeparator)
+            *next++ = separator.front();
+        else
+            next = std::copy(separator.begin(), separator.end(), next);
+        groupEnd += 3;
+    }
+}
+
 void appendPadded(QString &out, QLatin1String text, int width)
 {
     if (width > text.size())
@@ -65,29 +96,18 @@ void AppendNumberN(QString &out, double value, int width, const NumberFormat &fo
     }
     // std::round takes halves away from zero; -0.4 becomes -0.0, which is not negative.
     const double whole = std::round(value);
-    const bool negative = whole < 0;
     DigitBuffer digits;
     const int count = wholeDigits(std::fabs(whole), digits);
-    const QString &separator = format.groupSeparator;
-    const qsizetype length = (negative ? 1 : 0) + count + (count - 1) / 3 * separator.size();
+    appendGrouped(out, whole < 0, digits, count, width, format.groupSeparator);
+}
 
-    const qsizetype padding = std::max<qsizetype>(width - length, 0);
-    const qsizetype start = out.size();
-    out.resize(start + padding + length);
-    QChar *next = std::fill_n(out.data() + start, padding, QLatin1Char(' '));
-    if (negative)
-        *next++ = QLatin1Char('-');
-    // The first group holds one to three digits, every later group three.
-    int groupEnd = count % 3 == 0 ? 3 : count % 3;
-    for (int i = 0;;) {
-        while (i < groupEnd)
-            *next++ = QLatin1Char(digits[i++]);
-        if (i == count)
-            break;
-        for (QChar c : separator)
-            *next++ = c;
-        groupEnd += 3;
-    }
+void AppendDigitsN(QString &out, QStringView digits, int width, const NumberFormat &format)
+{
+    Q_ASSERT(!digits.isEmpty());
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == u'0')
+        ++first;
+    appendGrouped(out, false, digits.utf16() + first, digits.size() - first, width, format.groupSeparator);
 }
 
 QString FormatNumberN(double value, int width, const NumberFormat &format)

@@ -25,3 +25,8 @@ QString FormatNumberN(double value, int width, const NumberFormat &format);
 
 // The same text appended to `out`, for callers that reuse one buffer.
 void AppendNumberN(QString &out, double value, int width, const NumberFormat &format);
+
+// The same text for the whole number that a run of ASCII digits spells (at least one digit;
+// leading zeros are dropped), exact at any length: texts that are plain digits are written
+// this way without the detour through a double.
+void AppendDigitsN(QString &out, QStringView digits, int width, const NumberFormat &format);

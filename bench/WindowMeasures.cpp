@@ -1,0 +1,143 @@
+#include "WindowMeasures.h"
+
+#include "PaintWatch.h"
+#include "SyntheticIndex.h"
+#include "TemporaryHome.h"
+#include "Timing.h"
+
+#include "lookup/FindSnpRow.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "text/ClipboardBlock.h"
+#include "ui/MainWindow.h"
+#include "ui/SnpGridView.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Answers every dialog with its negative answer and keeps the desktop out, for as long as it
+// lives; a measure whose window showed anything is not timing what it claims to.
+class QuietDialogs
+{
+public:
+    QuietDialogs()
+    {
+        Dialogs::SetScript(&m_script);
+        Shell::SetRecorder(&m_opened);
+    }
+    ~QuietDialogs()
+    {
+        Dialogs::SetScript(nullptr);
+        Shell::SetRecorder(nullptr);
+    }
+    QuietDialogs(const QuietDialogs &) = delete;
+    QuietDialogs &operator=(const QuietDialogs &) = delete;
+
+    void CheckNoneShown() const
+    {
+        if (!m_script.shown.empty())
+            throw std::runtime_error("the window showed a dialog: " + m_script.shown.front().text.toStdString());
+        if (!m_opened.isEmpty())
+            throw std::runtime_error("the window opened " + m_opened.front().toStdString());
+    }
+
+private:
+    DialogScript m_script;
+    QStringList m_opened;
+};
+
+template<typename T>
+T *control(const MainWindow &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        throw std::runtime_error(std::string("the window has no ") + name);
+    return found;
+}
+
+QWidget *gridViewport(const MainWindow &window, const char *name)
+{
+    return control<SnpGridView>(window, name)->viewport();
+}
+
+void checkIndexLoaded(MainWindow &window)
+{
+    if (window.indexGrid().RowCount() <= 1)
+        throw std::runtime_error("the window started without an index");
+}
+
+// Runs what the last command left queued (layouts, repaints) outside the timed part.
+void settle()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+}
+
+} // namespace
+
+void MeasureStartUp(const Dataset &dataset, const Report &report)
+{
+    const TemporaryHome home(dataset.path);
+    QuietDialogs dialogs;
+    const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        std::unique_ptr<MainWindow> window;
+        watch.Start();
+        window = std::make_unique<MainWindow>();
+        const PaintWatch paints(gridViewport(*window, "tmsGridSNP"));
+        window->show();
+        paints.WaitForPaintAfter(0);
+        watch.Stop();
+        dialogs.CheckNoneShown();
+        checkIndexLoaded(*window);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    report.AddTiming(dataset.name, QStringLiteral("start-up to paint"), timing);
+}
+
+void MeasureLookups(const Dataset &dataset, const Report &report)
+{
+    const TemporaryHome home(dataset.path);
+    QuietDialogs dialogs;
+    MainWindow window;
+    const PaintWatch resultPaints(gridViewport(window, "tmsGrid"));
+    window.show();
+    settle();
+    checkIndexLoaded(window);
+    if (FindSnpRow(window.indexGrid(), QString::fromLatin1(SyntheticIndex::kNarrowSnp)) == 0
+        || FindSnpRow(window.indexGrid(), QString::fromLatin1(SyntheticIndex::kBroadSnp)) == 0)
+        return;
+    auto *entry = control<QLineEdit>(window, "edSNP");
+
+    const auto measureDoIt = [&](const char *breadth, const char *snp) {
+        const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+            window.ResetForm();
+            entry->setText(QLatin1String(snp));
+            settle();
+            const int paints = resultPaints.Paints();
+            watch.Start();
+            window.DoIt();
+            resultPaints.WaitForPaintAfter(paints);
+            watch.Stop();
+            dialogs.CheckNoneShown();
+        });
+        report.AddTiming(dataset.name, QStringLiteral("DoIt %1 %2").arg(QLatin1String(breadth), QLatin1String(snp)),
+                         timing);
+    };
+    measureDoIt("narrow", SyntheticIndex::kNarrowSnp);
+    measureDoIt("broad", SyntheticIndex::kBroadSnp);
+
+    // The result grid holds the broad list now, as Edit | Copy would find it.
+    const Timing clipboard = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        watch.Start();
+        const QString block = ClipboardBlock(window.resultGrid());
+        watch.Stop();
+        if (block.isEmpty())
+            throw std::runtime_error("the clipboard block of the broad list is empty");
+    });
+    report.AddTiming(dataset.name, QStringLiteral("clipboard, broad"), clipboard);
+}
