@@ -3,9 +3,9 @@
 #include "PeakMemory.h"
 #include "Timing.h"
 
-#include "index/IndexCleaner.h"
-#include "index/SnpGrid.h"
-#include "text/NumberFormat.h"
+#include "core/index/IndexCleaner.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/NumberFormat.h"
 
 #include <QFile>
 #include <QLocale>

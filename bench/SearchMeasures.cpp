@@ -2,9 +2,9 @@
 
 #include "Timing.h"
 
-#include "index/IndexCleaner.h"
-#include "index/SnpGrid.h"
-#include "text/NumberFormat.h"
+#include "core/index/IndexCleaner.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/NumberFormat.h"
 
 #include <QLocale>
 

@@ -5,12 +5,12 @@
 #include "TemporaryHome.h"
 #include "Timing.h"
 
-#include "lookup/FindSnpRow.h"
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
-#include "text/ClipboardBlock.h"
-#include "ui/MainWindow.h"
-#include "ui/SnpGridView.h"
+#include "core/lookup/FindSnpRow.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/platform/Shell.h"
+#include "core/text/ClipboardBlock.h"
+#include "gui/ui/MainWindow.h"
+#include "gui/ui/SnpGridView.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

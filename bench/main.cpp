@@ -9,7 +9,7 @@
 #include "SyntheticIndex.h"
 #include "WindowMeasures.h"
 
-#include "KelvError.h"
+#include "core/KelvError.h"
 
 #include <QCommandLineParser>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "config/SettingsForm.h"
-#include "ui/AboutBox.h"
-#include "ui/MainWindow.h"
-#include "ui/ShowModeless.h"
+#include "gui/config/SettingsForm.h"
+#include "gui/ui/AboutBox.h"
+#include "gui/ui/MainWindow.h"
+#include "gui/ui/ShowModeless.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "index/SnpGrid.h"
+#include "core/index/SnpGrid.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "lookup/AutomaticCompare.h"
-#include "lookup/AutomaticSort.h"
+#include "core/lookup/AutomaticCompare.h"
+#include "core/lookup/AutomaticSort.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

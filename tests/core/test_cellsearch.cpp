@@ -1,4 +1,4 @@
-#include "index/SnpGrid.h"
+#include "core/index/SnpGrid.h"
 
 #include <QPoint>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "index/SnpGrid.h"
-#include "text/ClipboardBlock.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/ClipboardBlock.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "FileTestSupport.h"
 #include "GridTestSupport.h"
 
-#include "KelvError.h"
-#include "index/CsvLoader.h"
-#include "index/SnpGrid.h"
+#include "core/KelvError.h"
+#include "core/index/CsvLoader.h"
+#include "core/index/SnpGrid.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "KelvError.h"
-#include "index/SnpGrid.h"
+#include "core/KelvError.h"
+#include "core/index/SnpGrid.h"
 
 #include <QFile>
 #include <QTemporaryDir>

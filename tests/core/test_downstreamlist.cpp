@@ -1,12 +1,12 @@
 #include "GridTestSupport.h"
 #include "NumberFormatTestSupport.h"
 
-#include "index/IndexCleaner.h"
-#include "index/SnpGrid.h"
-#include "lookup/AutomaticCompare.h"
-#include "lookup/DownstreamList.h"
-#include "lookup/FindSnpRow.h"
-#include "text/NumberFormat.h"
+#include "core/index/IndexCleaner.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/AutomaticCompare.h"
+#include "core/lookup/DownstreamList.h"
+#include "core/lookup/FindSnpRow.h"
+#include "core/text/NumberFormat.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "index/SnpGrid.h"
-#include "lookup/FindSnpRow.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/FindSnpRow.h"
 
 #include <QSignalSpy>
 #include <QtTest>

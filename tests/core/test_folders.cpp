@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 
-#include "KelvError.h"
-#include "config/Folders.h"
+#include "core/KelvError.h"
+#include "core/config/Folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "GridTestSupport.h"
 #include "NumberFormatTestSupport.h"
 
-#include "index/IndexCleaner.h"
-#include "index/SnpGrid.h"
-#include "text/StatusTexts.h"
+#include "core/index/IndexCleaner.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/StatusTexts.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 
-#include "KelvError.h"
-#include "config/IniFile.h"
+#include "core/KelvError.h"
+#include "core/config/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "NumberFormatTestSupport.h"
 
-#include "text/NumberFormat.h"
-#include "text/StatusTexts.h"
+#include "core/text/NumberFormat.h"
+#include "core/text/StatusTexts.h"
 
 #include <QtTest>
 

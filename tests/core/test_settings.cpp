@@ -1,8 +1,8 @@
 #include "FileTestSupport.h"
 
-#include "KelvError.h"
-#include "config/Folders.h"
-#include "config/Settings.h"
+#include "core/KelvError.h"
+#include "core/config/Folders.h"
+#include "core/config/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 
-#include "KelvError.h"
-#include "config/Settings.h"
+#include "core/KelvError.h"
+#include "core/config/Settings.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -1,7 +1,7 @@
 #include "GridTestSupport.h"
 
-#include "index/SnpGrid.h"
-#include "lookup/AutomaticCompare.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/AutomaticCompare.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

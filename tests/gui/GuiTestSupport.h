@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/platform/Shell.h"
 
 #include <QDir>
 #include <QFile>

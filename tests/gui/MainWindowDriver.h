@@ -3,9 +3,9 @@
 #include "GuiTestSupport.h"
 #include "core/GridTestSupport.h"
 
-#include "index/SnpGrid.h"
-#include "ui/MainWindow.h"
-#include "ui/SnpGridView.h"
+#include "core/index/SnpGrid.h"
+#include "gui/ui/MainWindow.h"
+#include "gui/ui/SnpGridView.h"
 
 #include <QAbstractButton>
 #include <QAction>

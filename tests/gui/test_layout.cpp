@@ -2,10 +2,10 @@
 // width, the column widths of both grids, and the cell-layout rule that styles every cell.
 #include "MainWindowDriver.h"
 
-#include "ui/CellLayout.h"
-#include "ui/ColumnWidths.h"
-#include "ui/MainWindow.h"
-#include "ui/SnpGridView.h"
+#include "gui/ui/CellLayout.h"
+#include "gui/ui/ColumnWidths.h"
+#include "gui/ui/MainWindow.h"
+#include "gui/ui/SnpGridView.h"
 
 #include <QFontInfo>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // The lookup, the reset and the Copy command of the real main window.
 #include "MainWindowDriver.h"
 
-#include "text/ClipboardBlock.h"
+#include "core/text/ClipboardBlock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "MainWindowDriver.h"
 #include "ModalDialogDriver.h"
 
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "core/FileTestSupport.h"
 
-#include "KelvError.h"
-#include "index/SnpGrid.h"
-#include "ui/SnpGridModel.h"
+#include "core/KelvError.h"
+#include "core/index/SnpGrid.h"
+#include "gui/ui/SnpGridModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 #include "MainWindowDriver.h"
 #include "ModalDialogDriver.h"
 
-#include "config/Settings.h"
-#include "ui/MainWindow.h"
+#include "core/config/Settings.h"
+#include "gui/ui/MainWindow.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

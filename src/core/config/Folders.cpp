@@ -1,6 +1,6 @@
-#include "config/Folders.h"
+#include "core/config/Folders.h"
 
-#include "KelvError.h"
+#include "core/KelvError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "config/IniFile.h"
+#include "core/config/IniFile.h"
 
-#include "KelvError.h"
-#include "text/TextDecoding.h"
+#include "core/KelvError.h"
+#include "core/text/TextDecoding.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "config/Settings.h"
+#include "core/config/Settings.h"
 
-#include "config/IniFile.h"
+#include "core/config/IniFile.h"
 
 namespace {
 

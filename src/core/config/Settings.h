@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Folders.h"
+#include "core/config/Folders.h"
 
 #include <QString>
 

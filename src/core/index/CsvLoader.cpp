@@ -1,8 +1,8 @@
-#include "index/CsvLoader.h"
+#include "core/index/CsvLoader.h"
 
-#include "KelvError.h"
-#include "index/SnpGrid.h"
-#include "text/TextDecoding.h"
+#include "core/KelvError.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/TextDecoding.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "index/IndexCleaner.h"
+#include "core/index/IndexCleaner.h"
 
-#include "index/SnpGrid.h"
-#include "text/Trim.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/Trim.h"
 
 #include <QVarLengthArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/NumberFormat.h"
+#include "core/text/NumberFormat.h"
 
 #include <QString>
 #include <QStringView>

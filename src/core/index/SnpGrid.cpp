@@ -1,8 +1,8 @@
-#include "index/SnpGrid.h"
+#include "core/index/SnpGrid.h"
 
-#include "index/CsvLoader.h"
-#include "lookup/AutomaticSort.h"
-#include "lookup/CellSearch.h"
+#include "core/index/CsvLoader.h"
+#include "core/lookup/AutomaticSort.h"
+#include "core/lookup/CellSearch.h"
 
 #include <algorithm>
 #include <limits>

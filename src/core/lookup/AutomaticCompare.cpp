@@ -1,4 +1,4 @@
-#include "lookup/AutomaticCompare.h"
+#include "core/lookup/AutomaticCompare.h"
 
 std::optional<double> AutomaticNumber(QStringView text)
 {

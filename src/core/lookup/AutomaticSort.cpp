@@ -1,6 +1,6 @@
-#include "lookup/AutomaticSort.h"
+#include "core/lookup/AutomaticSort.h"
 
-#include "lookup/AutomaticCompare.h"
+#include "core/lookup/AutomaticCompare.h"
 
 #include <algorithm>
 #include <numeric>

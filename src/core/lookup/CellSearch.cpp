@@ -1,4 +1,4 @@
-#include "lookup/CellSearch.h"
+#include "core/lookup/CellSearch.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "lookup/DownstreamList.h"
+#include "core/lookup/DownstreamList.h"
 
-#include "index/SnpGrid.h"
+#include "core/index/SnpGrid.h"
 
 namespace {
 

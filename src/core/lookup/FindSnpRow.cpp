@@ -1,7 +1,7 @@
-#include "lookup/FindSnpRow.h"
+#include "core/lookup/FindSnpRow.h"
 
-#include "index/SnpGrid.h"
-#include "text/Trim.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/Trim.h"
 
 namespace {
 

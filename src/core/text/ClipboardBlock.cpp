@@ -1,6 +1,6 @@
-#include "text/ClipboardBlock.h"
+#include "core/text/ClipboardBlock.h"
 
-#include "index/SnpGrid.h"
+#include "core/index/SnpGrid.h"
 
 namespace {
 

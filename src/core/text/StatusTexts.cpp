@@ -1,4 +1,4 @@
-#include "text/StatusTexts.h"
+#include "core/text/StatusTexts.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "config/SettingsForm.h"
+#include "gui/config/SettingsForm.h"
 
 SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {

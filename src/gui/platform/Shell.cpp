@@ -1,4 +1,4 @@
-#include "platform/Shell.h"
+#include "gui/platform/Shell.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "ui/AboutBox.h"
+#include "gui/ui/AboutBox.h"
 
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {

@@ -1,4 +1,4 @@
-#include "ui/AnchoredPanel.h"
+#include "gui/ui/AnchoredPanel.h"
 
 AnchoredPanel::AnchoredPanel(QSize designSize, QWidget *parent)
     : QWidget(parent), m_designSize(designSize)

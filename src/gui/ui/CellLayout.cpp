@@ -1,4 +1,4 @@
-#include "ui/CellLayout.h"
+#include "gui/ui/CellLayout.h"
 
 namespace {
 

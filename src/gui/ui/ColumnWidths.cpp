@@ -1,4 +1,4 @@
-#include "ui/ColumnWidths.h"
+#include "gui/ui/ColumnWidths.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
-#include "platform/GuardedCommand.h"
-#include "ui/AnchoredPanel.h"
-#include "ui/ColumnWidths.h"
-#include "ui/SnpGridView.h"
+#include "gui/ui/GuardedCommand.h"
+#include "gui/ui/AnchoredPanel.h"
+#include "gui/ui/ColumnWidths.h"
+#include "gui/ui/SnpGridView.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "index/SnpGrid.h"
-#include "ui/ProcessValues.h"
+#include "core/index/SnpGrid.h"
+#include "gui/ui/ProcessValues.h"
 
 #include <QMainWindow>
 

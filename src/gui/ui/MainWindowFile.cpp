@@ -1,10 +1,10 @@
 // File | Open and File | Exit.
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
-#include "index/IndexCleaner.h"
-#include "platform/Dialogs.h"
-#include "text/StatusTexts.h"
-#include "ui/BusyCursor.h"
+#include "core/index/IndexCleaner.h"
+#include "gui/platform/Dialogs.h"
+#include "core/text/StatusTexts.h"
+#include "gui/ui/BusyCursor.h"
 
 #include <QFileInfo>
 #include <QLabel>

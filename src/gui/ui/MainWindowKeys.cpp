@@ -1,5 +1,5 @@
 // The window's key handler: the keys that the focused control passed on arrive here.
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 // Lookup, reset and find: the commands that fill the details panel and the result grid.
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
-#include "lookup/DownstreamList.h"
-#include "lookup/FindSnpRow.h"
-#include "platform/Dialogs.h"
-#include "text/StatusTexts.h"
-#include "ui/SnpGridView.h"
+#include "core/lookup/DownstreamList.h"
+#include "core/lookup/FindSnpRow.h"
+#include "gui/platform/Dialogs.h"
+#include "core/text/StatusTexts.h"
+#include "gui/ui/SnpGridView.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The output commands that hand the downstream list to other programs.
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
-#include "text/ClipboardBlock.h"
+#include "core/text/ClipboardBlock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 // The start-up sequence, the start message and the help command.
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
-#include "KelvError.h"
-#include "index/IndexCleaner.h"
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
-#include "text/StatusTexts.h"
-#include "ui/BusyCursor.h"
+#include "core/KelvError.h"
+#include "core/index/IndexCleaner.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/platform/Shell.h"
+#include "core/text/StatusTexts.h"
+#include "gui/ui/BusyCursor.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/Folders.h"
-#include "config/Settings.h"
-#include "text/NumberFormat.h"
+#include "core/config/Folders.h"
+#include "core/config/Settings.h"
+#include "core/text/NumberFormat.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/ShowModeless.h"
+#include "gui/ui/ShowModeless.h"
 
 #include <QWidget>
 

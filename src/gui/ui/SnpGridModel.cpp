@@ -1,6 +1,6 @@
-#include "ui/SnpGridModel.h"
+#include "gui/ui/SnpGridModel.h"
 
-#include "index/SnpGrid.h"
+#include "core/index/SnpGrid.h"
 
 SnpGridModel::SnpGridModel(SnpGrid &grid, QObject *parent)
     : QAbstractTableModel(parent), m_grid(grid)

@@ -1,7 +1,7 @@
-#include "ui/SnpGridView.h"
+#include "gui/ui/SnpGridView.h"
 
-#include "index/SnpGrid.h"
-#include "ui/SnpGridModel.h"
+#include "core/index/SnpGrid.h"
+#include "gui/ui/SnpGridModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

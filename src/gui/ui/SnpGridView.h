@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CellLayout.h"
+#include "gui/ui/CellLayout.h"
 
 #include <QTableView>
 

@@ -1,7 +1,7 @@
-#include "platform/GuardedCommand.h"
+#include "gui/ui/GuardedCommand.h"
 
-#include "KelvError.h"
-#include "platform/Dialogs.h"
+#include "core/KelvError.h"
+#include "gui/platform/Dialogs.h"
 
 #include <QString>
 
