@@ -85,8 +85,8 @@ class TestCsvLoader : public QObject
 private slots:
     void splitsLinesAndFields_data();
     void splitsLinesAndFields();
-    void decodesByteOrderMarksElseWindows1252_data();
-    void decodesByteOrderMarksElseWindows1252();
+    void decodesByteOrderMarksElseUtf8OrWindows1252_data();
+    void decodesByteOrderMarksElseUtf8OrWindows1252();
     void choosesDelimiterFromFirstTwoLines_data();
     void choosesDelimiterFromFirstTwoLines();
     void failsBeforeChangingAnyCell_data();
@@ -172,7 +172,7 @@ void TestCsvLoader::splitsLinesAndFields()
     QCOMPARE(grid.ColumnCount(), widest);
 }
 
-void TestCsvLoader::decodesByteOrderMarksElseWindows1252_data()
+void TestCsvLoader::decodesByteOrderMarksElseUtf8OrWindows1252_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Table>("rows");
@@ -182,8 +182,9 @@ void TestCsvLoader::decodesByteOrderMarksElseWindows1252_data()
     QTest::newRow("UTF-8 mark") << "\xEF\xBB\xBF" + text.toUtf8() << decoded;
     QTest::newRow("UTF-16LE mark") << "\xFF\xFE" + utf16(text, QSysInfo::LittleEndian) << decoded;
     QTest::newRow("UTF-16BE mark") << "\xFE\xFF" + utf16(text, QSysInfo::BigEndian) << decoded;
-    QTest::newRow("UTF-8 without mark is Windows-1252")
-        << text.toUtf8() << Table{{"\u00C3\u00A9", "\u00E2\u201A\u00AC"}, {"R1b", "\u00C3\u2026\u00C3\u00B1"}};
+    QTest::newRow("UTF-8 without mark") << text.toUtf8() << decoded;
+    QTest::newRow("one byte that is not UTF-8 makes the file Windows-1252")
+        << text.toUtf8() + "\xE9" << Table{{"\u00C3\u00A9", "\u00E2\u201A\u00AC"}, {"R1b", "\u00C3\u2026\u00C3\u00B1\u00E9"}};
     QTest::newRow("Windows-1252 high half")
         << QByteArray("\x80,\x8A\x9C\x9F,\xA0\xE9\xFF") << Table{{"\u20AC", "\u0160\u0153\u0178", "\u00A0\u00E9\u00FF"}};
     QTest::newRow("Windows-1252 undefined bytes")
@@ -194,7 +195,7 @@ void TestCsvLoader::decodesByteOrderMarksElseWindows1252_data()
     QTest::newRow("odd UTF-16 byte count") << QByteArray("\xFF\xFE" "a\0,\0b", 7) << Table{{"a", "\uFFFD"}};
 }
 
-void TestCsvLoader::decodesByteOrderMarksElseWindows1252()
+void TestCsvLoader::decodesByteOrderMarksElseUtf8OrWindows1252()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Table, rows);

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 
@@ -151,36 +150,13 @@ std::optional<qint64> ParseInt32(QStringView text)
     return negative ? -qint64(magnitude) : qint64(magnitude);
 }
 
-std::optional<QStringConverter::Encoding> MarkedEncoding(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QStringConverter::Utf8;
-    if (bytes.startsWith("\xFF\xFE"))
-        return QStringConverter::Utf16LE;
-    if (bytes.startsWith("\xFE\xFF"))
-        return QStringConverter::Utf16BE;
-    return std::nullopt;
-}
-
-// Text without a byte-order mark is taken as UTF-8 when it is valid UTF-8; DecodeFileText
-// handles the marks and reads any other text as Windows-1252.
-QString DecodeText(const QByteArray &bytes)
-{
-    if (!MarkedEncoding(bytes)) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    return DecodeFileText(bytes);
-}
-
 IniText ParseText(const QByteArray &bytes)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
     IniText text;
-    text.markedEncoding = MarkedEncoding(bytes);
-    const QString decoded = DecodeText(bytes);
+    if (const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes))
+        text.markedEncoding = mark->encoding;
+    const QString decoded = DecodeFileText(bytes);
     const QRegularExpressionMatch firstBreak = lineBreaks.match(decoded);
     if (firstBreak.hasMatch())
         text.lineBreak = firstBreak.captured();

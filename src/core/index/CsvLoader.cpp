@@ -2,6 +2,7 @@
 
 #include "core/KelvError.h"
 #include "core/index/SnpGrid.h"
+#include "core/text/Scanning.h"
 #include "core/text/TextDecoding.h"
 
 #include <QFile>
@@ -175,23 +176,6 @@ SizeEstimate estimateSize(QStringView text, QChar delimiter, int maxRows)
     return {qsizetype(rows) + 1, qsizetype(double(cells) / double(lines) * rows) + 1};
 }
 
-// Plain loops: fields are short, and Qt's vectorised searches cost more to set up than they
-// save on a handful of characters.
-qsizetype indexOfChar(QStringView text, QChar c, qsizetype from = 0)
-{
-    const char16_t *chars = text.utf16();
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (chars[i] == c.unicode())
-            return i;
-    }
-    return -1;
-}
-
-bool containsChar(QStringView text, QChar c)
-{
-    return indexOfChar(text, c) >= 0;
-}
-
 // Splits one line into fields. Fields that need no rewriting stay views into the line;
 // the others are built in the splitter's own buffers.
 class FieldSplitter
@@ -207,7 +191,7 @@ public:
         bool fieldFollows = !line.isEmpty();
         // The next delimiter is searched for once per field; a quoted field searches again
         // only when the one found lies inside its quotes.
-        qsizetype next = indexOfChar(rest, m_delimiter);
+        qsizetype next = IndexOfChar(rest, m_delimiter);
         while (next >= 0) {
             if (rest.startsWith(kQuote)) {
                 const qsizetype closing = closingQuote(rest);
@@ -219,7 +203,7 @@ public:
                 }
                 addField(unquote(rest.mid(1, closing - 1)));
                 if (next < closing)
-                    next = indexOfChar(rest, m_delimiter, closing + 1);
+                    next = IndexOfChar(rest, m_delimiter, closing + 1);
                 if (next < 0) {
                     fieldFollows = false;
                     break;
@@ -228,7 +212,7 @@ public:
                 addField(rest.left(next));
             }
             rest = rest.mid(next + 1);
-            next = indexOfChar(rest, m_delimiter);
+            next = IndexOfChar(rest, m_delimiter);
         }
         if (fieldFollows) {
             if (rest.startsWith(kQuote)) {
@@ -253,7 +237,7 @@ private:
         qsizetype i = 1;
         const qsizetype size = rest.size();
         while (true) {
-            const qsizetype start = indexOfChar(rest, kQuote, i);
+            const qsizetype start = IndexOfChar(rest, kQuote, i);
             if (start < 0)
                 return -1;
             qsizetype end = start;
@@ -270,7 +254,7 @@ private:
     // Reduces each pair of quotes to one.
     QStringView unquote(QStringView text)
     {
-        if (!containsChar(text, kQuote))
+        if (!ContainsChar(text, kQuote))
             return text;
         QString &out = buffer();
         out.reserve(text.size());
@@ -285,7 +269,7 @@ private:
     void replaceVerticalTabs()
     {
         for (QStringView &field : m_fields) {
-            if (!containsChar(field, u'\v'))
+            if (!ContainsChar(field, u'\v'))
                 continue;
             QString &out = buffer();
             for (QChar c : field) {

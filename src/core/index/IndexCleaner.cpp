@@ -1,6 +1,8 @@
 #include "core/index/IndexCleaner.h"
 
+#include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
+#include "core/text/Scanning.h"
 #include "core/text/Trim.h"
 
 #include <QVarLengthArray>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-enum Column { kSnp = 0, kHaplogroup = 1, kOtherNames = 2, kRsNumber = 3, kLocation = 4, kMutation = 5 };
 
 constexpr int kPositionWidth = 10;
 // A typical Mutation after respacing: "G -> A".
@@ -23,17 +23,6 @@ constexpr qsizetype kLongestPosition = 12;
 constexpr int kExactDigits = 15;
 // Exponents beyond this are out of any double's reach; larger ones are capped while read.
 constexpr long long kExponentCap = 1'000'000'000'000LL;
-
-// Plain loops: cells are short, and Qt's vectorised searches cost more to set up than they
-// save on a dozen characters.
-qsizetype indexOfChar(QStringView text, char16_t c)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == c)
-            return i;
-    }
-    return -1;
-}
 
 bool containsTwoFullStops(QStringView text)
 {
@@ -194,7 +183,7 @@ void appendPosition(QString &out, QStringView text, const NumberFormat &format)
 
 void appendPositionRange(QString &out, QStringView text, bool wordWrap, const NumberFormat &format)
 {
-    const qsizetype stop = indexOfChar(text, u'.');
+    const qsizetype stop = IndexOfChar(text, u'.');
     if (stop < 0) {
         appendPosition(out, text, format);
         return;
@@ -208,8 +197,8 @@ void appendPositionRange(QString &out, QStringView text, bool wordWrap, const Nu
 
 void appendMutation(QString &out, QStringView mutation)
 {
-    const qsizetype hyphen = indexOfChar(mutation, u'-');
-    const qsizetype arrowHead = indexOfChar(mutation, u'>');
+    const qsizetype hyphen = IndexOfChar(mutation, u'-');
+    const qsizetype arrowHead = IndexOfChar(mutation, u'>');
     if (hyphen < 0 || arrowHead < 0) {
         out.append(TrimControls(mutation));
         return;
@@ -226,21 +215,21 @@ void appendMutation(QString &out, QStringView mutation)
 
 bool isNoteLine(const SnpGrid &grid, int row)
 {
-    return grid.CellView(kSnp, row).contains(QLatin1String("NOTE"))
-        || grid.CellView(kHaplogroup, row).contains(QLatin1String("Link"))
-        || grid.CellView(kOtherNames, row).contains(QLatin1String(".CSV"));
+    return grid.CellView(SnpColumn::Snp, row).contains(QLatin1String("NOTE"))
+        || grid.CellView(SnpColumn::Haplogroup, row).contains(QLatin1String("Link"))
+        || grid.CellView(SnpColumn::OtherNames, row).contains(QLatin1String(".CSV"));
 }
 
 bool isTitleLine(const SnpGrid &grid, int row)
 {
-    return grid.CellView(kSnp, row).contains(QLatin1String("SNP"))
-        || grid.CellView(kHaplogroup, row).contains(QLatin1String("Haplo"))
-        || grid.CellView(kMutation, row).contains(QLatin1String("Mutation"));
+    return grid.CellView(SnpColumn::Snp, row).contains(QLatin1String("SNP"))
+        || grid.CellView(SnpColumn::Haplogroup, row).contains(QLatin1String("Haplo"))
+        || grid.CellView(SnpColumn::Mutation, row).contains(QLatin1String("Mutation"));
 }
 
 // Cells are views of the grid's own text, so the trimmed text is copied out before the
 // grid rewrites that text.
-void trimCell(SnpGrid &grid, int column, int row, QString &buffer)
+void trimCell(SnpGrid &grid, SnpColumn column, int row, QString &buffer)
 {
     const QStringView cell = grid.CellView(column, row);
     const QStringView trimmed = TrimControls(cell);
@@ -296,27 +285,27 @@ void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format)
     grid.ReserveCharacters(qsizetype(rowCount) * (kPositionWidth + (wordWrap ? kRespacedMutationWidth : 0)));
     QString buffer;
     for (int row = firstSnpRow; row < rowCount; ++row) {
-        if (TrimControls(grid.CellView(kHaplogroup, row)).isEmpty()) {
+        if (TrimControls(grid.CellView(SnpColumn::Haplogroup, row)).isEmpty()) {
             removed[row] = true;
             continue;
         }
-        for (int column : {kSnp, kHaplogroup, kOtherNames, kRsNumber})
+        for (SnpColumn column : {SnpColumn::Snp, SnpColumn::Haplogroup, SnpColumn::OtherNames, SnpColumn::RsNumber})
             trimCell(grid, column, row, buffer);
 
         buffer.resize(0);
-        const QStringView location = grid.CellView(kLocation, row);
+        const QStringView location = grid.CellView(SnpColumn::Location, row);
         if (location.size() > kLongestPosition || containsTwoFullStops(location))
             appendPositionRange(buffer, location, wordWrap, format);
         else
             appendPosition(buffer, location, format);
-        grid.SetCells(kLocation, row, buffer);
+        grid.SetCells(SnpColumn::Location, row, buffer);
 
         if (wordWrap) {
             buffer.resize(0);
-            appendMutation(buffer, TrimControls(grid.CellView(kMutation, row)));
-            grid.SetCells(kMutation, row, buffer);
+            appendMutation(buffer, TrimControls(grid.CellView(SnpColumn::Mutation, row)));
+            grid.SetCells(SnpColumn::Mutation, row, buffer);
         } else {
-            trimCell(grid, kMutation, row, buffer);
+            trimCell(grid, SnpColumn::Mutation, row, buffer);
         }
     }
     grid.DeleteRowsWhere([&removed](int row) { return removed[row]; });

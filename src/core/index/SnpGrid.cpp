@@ -15,7 +15,7 @@ constexpr qsizetype kMinWasteToCompact = 1 << 20;
 } // namespace
 
 SnpGrid::SnpGrid(QObject *parent)
-    : QObject(parent), m_rows(kInitialRows), m_readOnly(kColumns, false)
+    : QObject(parent), m_rows(kInitialRows), m_readOnly(kSnpColumnCount, false)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/index/SnpColumn.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -33,7 +35,6 @@ class SnpGrid : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kColumns = 6;
     static constexpr int kInitialRows = 12;
 
     explicit SnpGrid(QObject *parent = nullptr);
@@ -51,8 +52,11 @@ public:
         const Span &span = m_spans[r.firstSpan + column];
         return QStringView(m_arena.constData() + span.offset, span.length);
     }
+    QString Cells(SnpColumn column, int row) const { return Cells(ColumnIndex(column), row); }
+    QStringView CellView(SnpColumn column, int row) const { return CellView(ColumnIndex(column), row); }
     // Stores the text unchanged. Writes outside the table are ignored.
     void SetCells(int column, int row, QStringView text);
+    void SetCells(SnpColumn column, int row, QStringView text) { SetCells(ColumnIndex(column), row, text); }
     // Copies columns 0 .. columnCount - 1 of a row of another grid into a row of this one.
     void CopyCells(const SnpGrid &source, int sourceRow, int row, int columnCount);
 
@@ -144,7 +148,7 @@ private:
     std::vector<Span> m_spans;
     std::vector<Row> m_rows;
     qsizetype m_wasted = 0;
-    int m_columnCount = kColumns;
+    int m_columnCount = kSnpColumnCount;
     std::vector<bool> m_readOnly;
     int m_updateDepth = 0;
     bool m_changePending = false;

@@ -1,5 +1,7 @@
 #include "core/lookup/CellSearch.h"
 
+#include "core/text/Scanning.h"
+
 namespace {
 
 bool isAscii(QStringView text)
@@ -9,11 +11,6 @@ bool isAscii(QStringView text)
             return false;
     }
     return true;
-}
-
-char16_t asciiUpper(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
 }
 
 class CellMatcher
@@ -65,7 +62,7 @@ private:
     bool restMatchesAt(QStringView cell, qsizetype start) const
     {
         for (qsizetype i = 1; i < m_needle.size(); ++i) {
-            if (asciiUpper(cell[start + i].unicode()) != m_needle[i].unicode())
+            if (UpperAtoZ(cell[start + i].unicode()) != m_needle[i].unicode())
                 return false;
         }
         return true;

@@ -1,10 +1,9 @@
 #include "core/lookup/DownstreamList.h"
 
+#include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
 
 namespace {
-
-constexpr int kCopiedColumns = SnpGrid::kColumns;
 
 // QStringView::startsWith says a null text does not begin with an empty one; here the empty
 // haplogroup begins every text. A plain loop: it runs on every index row, and most rows
@@ -24,7 +23,7 @@ bool beginsWith(QStringView text, QStringView prefix)
 void cutToSize(SnpGrid &grid)
 {
     int last = grid.RowCount() - 1;
-    while (last > 0 && grid.CellView(0, last).isEmpty())
+    while (last > 0 && grid.CellView(SnpColumn::Snp, last).isEmpty())
         --last;
     grid.SetRowCount(last + 1);
 }
@@ -45,8 +44,8 @@ int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView hapl
     int listed = 0;
     const int indexRows = indexGrid.RowCount();
     for (int row = 1; row < indexRows && listed < kDownstreamRowLimit - 1; ++row) {
-        if (beginsWith(indexGrid.CellView(1, row), haplogroup))
-            resultGrid.CopyCells(indexGrid, row, ++listed, kCopiedColumns);
+        if (beginsWith(indexGrid.CellView(SnpColumn::Haplogroup, row), haplogroup))
+            resultGrid.CopyCells(indexGrid, row, ++listed, kSnpColumnCount);
     }
 
     cutToSize(resultGrid);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kClipboardColumns = SnpGrid::kColumns;
+constexpr int kClipboardColumns = kSnpColumnCount;
 
 bool opensTag(QStringView text, qsizetype at)
 {

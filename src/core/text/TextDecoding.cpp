@@ -25,22 +25,35 @@ QString decodeWindows1252(const char *data, qsizetype size)
     return text;
 }
 
-QString decodeWith(QStringConverter::Encoding encoding, const QByteArray &bytes, qsizetype markLength)
+QString decodeMarked(const ByteOrderMark &mark, const QByteArray &bytes)
 {
     // The mark has been dropped already; a second one would be text.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(bytes.constData() + markLength, bytes.size() - markLength));
+    QStringDecoder decoder(mark.encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.constData() + mark.length, bytes.size() - mark.length));
 }
 
 } // namespace
 
-QString DecodeFileText(const QByteArray &bytes)
+std::optional<ByteOrderMark> ByteOrderMarkOf(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decodeWith(QStringConverter::Utf8, bytes, 3);
+        return ByteOrderMark{QStringConverter::Utf8, 3};
     if (bytes.startsWith("\xFF\xFE"))
-        return decodeWith(QStringConverter::Utf16LE, bytes, 2);
+        return ByteOrderMark{QStringConverter::Utf16LE, 2};
     if (bytes.startsWith("\xFE\xFF"))
-        return decodeWith(QStringConverter::Utf16BE, bytes, 2);
+        return ByteOrderMark{QStringConverter::Utf16BE, 2};
+    return std::nullopt;
+}
+
+QString DecodeFileText(const QByteArray &bytes)
+{
+    if (const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes))
+        return decodeMarked(*mark, bytes);
+    // Windows-1252 text with any byte above 0x7F is almost never valid UTF-8, so a clean UTF-8
+    // decode is taken as the file's own encoding.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
     return decodeWindows1252(bytes.constData(), bytes.size());
 }

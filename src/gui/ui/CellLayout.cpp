@@ -1,11 +1,12 @@
 #include "gui/ui/CellLayout.h"
 
+#include "core/index/SnpColumn.h"
+
 namespace {
 
 const QString kGridFont = QStringLiteral("Segoe UI");
 constexpr double kDataFontSize = 12;
 constexpr double kFixedFontSize = 14;
-constexpr int kMutationColumn = 5;
 
 QColor argb(quint32 value)
 {
@@ -54,7 +55,7 @@ CellLayout BaseCellLayout(GridKind grid, int column, int row, CellState state)
     }
     // The Mutation column keeps black text in rows that are neither selected nor focused.
     const bool normalState = state == CellState::Normal || state == CellState::Band;
-    if (row > 0 && column == kMutationColumn && normalState)
+    if (row > 0 && column == ColumnIndex(SnpColumn::Mutation) && normalState)
         layout.textColor = argb(0xFF000000);
     return layout;
 }
@@ -68,25 +69,25 @@ void tmsGridGetCellLayout(int column, int row, bool wordWrap, double titleRowHei
         layout.horizontalAlignment = Qt::AlignHCenter;
         return;
     }
-    switch (column) {
-    case 0:
-    case 1:
-    case 3:
+    if (column >= kSnpColumnCount)
+        return;
+    switch (static_cast<SnpColumn>(column)) {
+    case SnpColumn::Snp:
+    case SnpColumn::Haplogroup:
+    case SnpColumn::RsNumber:
         layout.horizontalAlignment = Qt::AlignLeading;
         break;
-    case 2:
+    case SnpColumn::OtherNames:
         layout.horizontalAlignment = Qt::AlignLeading;
         layout.wordWrap = wordWrap;
         break;
-    case 4:
+    case SnpColumn::Location:
         layout.horizontalAlignment = Qt::AlignTrailing;
         layout.wordWrap = wordWrap;
         break;
-    case 5:
+    case SnpColumn::Mutation:
         layout.horizontalAlignment = Qt::AlignHCenter;
         layout.wordWrap = wordWrap;
-        break;
-    default:
         break;
     }
 }

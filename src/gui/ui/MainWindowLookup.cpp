@@ -12,11 +12,6 @@
 
 namespace {
 
-const QStringList kColumnTitles = {
-    QStringLiteral("SNP"),      QStringLiteral("Haplogroup"), QStringLiteral("Other Names"),
-    QStringLiteral("rs-number"), QStringLiteral("Location"),  QStringLiteral("Mutation"),
-};
-
 constexpr int kResetTopRow = 4;
 
 } // namespace
@@ -33,16 +28,16 @@ void MainWindow::DoIt()
         ResetForm();
         return;
     }
-    m_lblHaplo->setText(QStringLiteral("Haplogroup: ") + m_indexGrid.Cells(1, row));
-    m_lblNames->setText(QStringLiteral("Other names: ") + m_indexGrid.Cells(2, row));
-    m_lblRSnumber->setText(QStringLiteral("rs number: ") + m_indexGrid.Cells(3, row));
-    m_lblLocation->setText(QStringLiteral("Location: ") + m_indexGrid.Cells(4, row));
-    m_lblMutation->setText(QStringLiteral("Mutation: ") + m_indexGrid.Cells(5, row));
+    m_lblHaplo->setText(QStringLiteral("Haplogroup: ") + m_indexGrid.Cells(SnpColumn::Haplogroup, row));
+    m_lblNames->setText(QStringLiteral("Other names: ") + m_indexGrid.Cells(SnpColumn::OtherNames, row));
+    m_lblRSnumber->setText(QStringLiteral("rs number: ") + m_indexGrid.Cells(SnpColumn::RsNumber, row));
+    m_lblLocation->setText(QStringLiteral("Location: ") + m_indexGrid.Cells(SnpColumn::Location, row));
+    m_lblMutation->setText(QStringLiteral("Mutation: ") + m_indexGrid.Cells(SnpColumn::Mutation, row));
 
-    const QString haplogroup = m_indexGrid.Cells(1, row);
+    const QString haplogroup = m_indexGrid.Cells(SnpColumn::Haplogroup, row);
     FillDownstreamList(m_indexGrid, m_resultGrid, haplogroup);
     m_tmsGrid->raise();
-    m_resultGrid.SetSortColumn(1);
+    m_resultGrid.SetSortColumn(ColumnIndex(SnpColumn::Haplogroup));
     setOutputCommandsEnabled(true);
     m_lblRecCount->setText(QStringLiteral("SNP Count: ") + QString::number(m_resultGrid.RowCount() - 1));
     SetColumnTitles();
@@ -69,22 +64,22 @@ void MainWindow::bResetClick()
 void MainWindow::SetColumnTitles()
 {
     for (SnpGrid *grid : {&m_indexGrid, &m_resultGrid}) {
-        for (int column = 0; column < kColumnTitles.size(); ++column)
-            grid->SetCells(column, 0, kColumnTitles[column]);
+        for (int column = 0; column < kSnpColumnCount; ++column)
+            grid->SetCells(column, 0, SnpColumnTitle(static_cast<SnpColumn>(column)));
     }
 }
 
 void MainWindow::MakeColumnsReadOnly()
 {
     for (SnpGrid *grid : {&m_resultGrid, &m_indexGrid}) {
-        for (int column = 0; column < kColumnTitles.size(); ++column)
+        for (int column = 0; column < kSnpColumnCount; ++column)
             grid->SetColumnReadOnly(column, true);
     }
 }
 
 void MainWindow::lookUpSelectedRow(SnpGridView *grid)
 {
-    m_edSNP->setText(grid->grid().Cells(0, grid->SelectedRow()));
+    m_edSNP->setText(grid->grid().Cells(SnpColumn::Snp, grid->SelectedRow()));
     DoIt();
 }
 
