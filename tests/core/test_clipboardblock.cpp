@@ -1,11 +1,11 @@
+#include "support/GridTable.h"
+
 #include "core/index/SnpGrid.h"
 #include "core/text/ClipboardBlock.h"
 
 #include <QtTest>
 
 namespace {
-
-using Table = QList<QStringList>;
 
 const QStringList kTitles = {"SNP", "Haplogroup", "Other Names", "rs-number", "Location", "Mutation"};
 

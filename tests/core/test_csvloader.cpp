@@ -1,5 +1,5 @@
-#include "FileTestSupport.h"
-#include "GridTestSupport.h"
+#include "support/FixtureFiles.h"
+#include "support/GridTable.h"
 
 #include "core/KelvError.h"
 #include "core/index/CsvLoader.h"
@@ -21,8 +21,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-using Table = QList<QStringList>;
 
 // The cells of a row up to its last non-empty one.
 QStringList rowCells(const SnpGrid &grid, int row)

@@ -1,5 +1,5 @@
-#include "GridTestSupport.h"
-#include "NumberFormatTestSupport.h"
+#include "support/GridTable.h"
+#include "support/NumberFormats.h"
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"

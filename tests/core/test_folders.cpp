@@ -1,4 +1,4 @@
-#include "FileTestSupport.h"
+#include "support/TestHome.h"
 
 #include "core/KelvError.h"
 #include "core/config/Folders.h"
@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -34,17 +33,17 @@ private slots:
     void appDataFolderThatCannotBeMade();
 
 private:
-    QString inHome(const QString &relative) const { return m_home->filePath(relative); }
+    QString inHome(const QString &relative) const { return m_home->path(relative); }
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TestHome> m_home;
 };
 
 // Every test gets a home of its own, so that the desktop's folders are the test's.
 void TestFolders::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
-    pointHomeAt(m_home->path());
+    // The old home goes first, so that it restores the environment before the new one is set.
+    m_home.reset();
+    m_home = std::make_unique<TestHome>(TestHome::Folders::None);
 }
 
 void TestFolders::joinPath_data()

@@ -1,5 +1,5 @@
-#include "GridTestSupport.h"
-#include "NumberFormatTestSupport.h"
+#include "support/GridTable.h"
+#include "support/NumberFormats.h"
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
@@ -13,7 +13,7 @@ namespace {
 
 // A grid as the loader leaves it: row 0 untouched, the fields of line k in row k, written
 // untrimmed; an empty line leaves its row empty.
-void fill(SnpGrid &grid, const QList<QStringList> &lines)
+void fill(SnpGrid &grid, const Table &lines)
 {
     grid.SetRowCount(int(lines.size()) + 1);
     for (int k = 0; k < lines.size(); ++k) {
@@ -26,7 +26,7 @@ void fill(SnpGrid &grid, const QList<QStringList> &lines)
 // The same from lines of comma-separated fields.
 void fill(SnpGrid &grid, const QStringList &lines)
 {
-    QList<QStringList> fields;
+    Table fields;
     for (const QString &line : lines)
         fields << (line.isEmpty() ? QStringList() : line.split(u','));
     fill(grid, fields);
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, location);
         QFETCH(QString, mutation);
         SnpGrid grid;
-        fill(grid, QList<QStringList>{{"M1", "R1", "", "", location, mutation}});
+        fill(grid, Table{{"M1", "R1", "", "", location, mutation}});
         CleanIndex(grid, wordWrap, isGerman ? german() : english());
         QCOMPARE(grid.RowCount(), 2);
         QTEST(grid.Cells(4, 1), "expectedLocation");

@@ -1,4 +1,4 @@
-#include "FileTestSupport.h"
+#include "support/FixtureFiles.h"
 
 #include "core/KelvError.h"
 #include "core/config/IniFile.h"
@@ -103,7 +103,7 @@ void TestIniFile::readString()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
-    writeBytes(iniPath(), content);
+    writeFile(iniPath(), content);
 
     QCOMPARE(IniFile(iniPath()).ReadString(u"Folders", u"Key", kDefault), expected);
 }
@@ -169,7 +169,7 @@ void TestIniFile::readBool()
     QFETCH(QByteArray, line);
     QFETCH(bool, defaultValue);
     QFETCH(bool, expected);
-    writeBytes(iniPath(), "[Settings]\n" + line + "\n");
+    writeFile(iniPath(), "[Settings]\n" + line + "\n");
 
     QCOMPARE(IniFile(iniPath()).ReadBool(u"settings", u"key", defaultValue), expected);
 }
@@ -228,7 +228,7 @@ void TestIniFile::write()
     QFETCH(QString, value);
     QFETCH(QString, after);
     if (!before.isNull())
-        writeBytes(iniPath(), before.toUtf8());
+        writeFile(iniPath(), before.toUtf8());
 
     IniFile ini(iniPath());
     ini.WriteString(section, u"Key", value);
@@ -259,7 +259,7 @@ void TestIniFile::encodings()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    writeBytes(iniPath(), before);
+    writeFile(iniPath(), before);
     IniFile ini(iniPath());
 
     QCOMPARE(ini.ReadString(u"Folders", u"Key", kDefault), QStringLiteral("Größe"));
@@ -272,7 +272,7 @@ void TestIniFile::encodings()
 // file renamed over the old one cannot. A second link to the old file tells them apart.
 void TestIniFile::writeReplacesTheFileWhole()
 {
-    writeBytes(iniPath(), "[Folders]\nKey=old\n");
+    writeFile(iniPath(), "[Folders]\nKey=old\n");
     const QString oldLink = m_dir->filePath(QStringLiteral("old-link"));
     QVERIFY(::link(QFile::encodeName(iniPath()).constData(), QFile::encodeName(oldLink).constData()) == 0);
 
@@ -308,7 +308,7 @@ void TestIniFile::failedWrite()
     if (folderAtPath)
         QVERIFY(QDir().mkdir(fullPath));
     else if (fullPath == iniPath())
-        writeBytes(iniPath(), original);
+        writeFile(iniPath(), original);
     const QStringList entriesBefore = folderEntries(m_dir->path());
 
     try {

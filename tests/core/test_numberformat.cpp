@@ -1,4 +1,4 @@
-#include "NumberFormatTestSupport.h"
+#include "support/NumberFormats.h"
 
 #include "core/text/NumberFormat.h"
 #include "core/text/StatusTexts.h"

@@ -1,4 +1,5 @@
-#include "FileTestSupport.h"
+#include "support/FixtureFiles.h"
+#include "support/TestHome.h"
 
 #include "core/KelvError.h"
 #include "core/config/Folders.h"
@@ -6,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -29,21 +29,20 @@ private slots:
     void failedWriteKeepsEarlierKeys();
 
 private:
-    QString inHome(const QString &relative) const { return m_home->filePath(relative); }
+    QString inHome(const QString &relative) const { return m_home->path(relative); }
     QString iniText() const { return QString::fromUtf8(readBytes(m_iniPath)); }
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TestHome> m_home;
     Folders m_folders;
     QString m_iniPath;
 };
 
-// Every test gets a home of its own with a Downloads folder, and the folders of that home.
+// Every test gets a home of its own with the standard folders, and the folders of that home.
 void TestSettings::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
-    pointHomeAt(m_home->path());
-    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Downloads")));
+    // The old home goes first, so that it restores the environment before the new one is set.
+    m_home.reset();
+    m_home = std::make_unique<TestHome>();
     m_folders = InitFolders();
     m_iniPath = IniPathFor(m_folders);
 }
@@ -120,7 +119,7 @@ void TestSettings::readValues()
     QFETCH(bool, showMessage);
     QFETCH(bool, wordWrap);
     QFETCH(bool, openPdf);
-    writeBytes(m_iniPath, content);
+    writeFile(m_iniPath, content);
 
     SettingsValues settings;
     ApplyFolderKeys(ReadSettings(m_iniPath, settings), m_folders, settings);
@@ -158,7 +157,7 @@ void TestSettings::firstWriteCreatesFile()
 
 void TestSettings::writeKeepsHandEdits()
 {
-    writeBytes(m_iniPath, "; Edited by hand\n"
+    writeFile(m_iniPath, "; Edited by hand\n"
                           "[Window]\n"
                           "Left=10\n"
                           "\n"

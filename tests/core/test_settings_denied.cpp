@@ -1,4 +1,4 @@
-#include "FileTestSupport.h"
+#include "support/FixtureFiles.h"
 
 #include "core/KelvError.h"
 #include "core/config/Settings.h"
@@ -81,7 +81,7 @@ void TestSettingsDenied::deniedWrite()
     QFETCH(QFile::Permissions, filePermissions);
     QFETCH(QFile::Permissions, folderPermissions);
     if (fileExists) {
-        writeBytes(iniPath(), kOriginal);
+        writeFile(iniPath(), kOriginal);
         QVERIFY(QFile::setPermissions(iniPath(), filePermissions));
     }
     QVERIFY(QFile::setPermissions(m_dir->path(), folderPermissions));
@@ -102,7 +102,7 @@ void TestSettingsDenied::deniedWrite()
 
 void TestSettingsDenied::unreadableFileReadsAsDefaults()
 {
-    writeBytes(iniPath(), kOriginal);
+    writeFile(iniPath(), kOriginal);
     QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner | QFile::WriteUser));
 
     SettingsValues settings;

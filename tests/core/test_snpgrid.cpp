@@ -1,4 +1,4 @@
-#include "GridTestSupport.h"
+#include "support/GridTable.h"
 
 #include "core/index/SnpGrid.h"
 #include "core/lookup/AutomaticCompare.h"
@@ -16,8 +16,6 @@ using GridOp = std::function<void(SnpGrid &)>;
 Q_DECLARE_METATYPE(GridOp)
 
 namespace {
-
-using Table = QList<QStringList>;
 
 // Writes the rows of `rows` from row 0 down, each cell at its column.
 void fill(SnpGrid &grid, const Table &rows)

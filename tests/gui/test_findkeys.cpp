@@ -1,9 +1,11 @@
 // Find SNP, F3 and the keyboard and mouse commands of the real main window, keys sent along
 // their real route: accelerators, then the focused control, then the window's handler.
-#include "MainWindowDriver.h"
+#include "support/FixtureFiles.h"
+#include "support/MainWindowDriver.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 
 namespace {
 
@@ -80,13 +82,13 @@ void TestFindKeys::initTestCase()
             csv += QStringLiteral("F%1,A1,%2,,,\r\n").arg(row).arg(row == 10 ? "xQ77x" : "").toLatin1();
     }
     m_findIndex = m_dir.filePath(QStringLiteral("find-index.csv"));
-    TestHome::writeFile(m_findIndex, csv);
+    writeFile(m_findIndex, csv);
 }
 
 void TestFindKeys::find(DrivenWindow &driven, const QString &text)
 {
     driven.dialogs.script.inputAnswers.push_back(text);
-    driven.action("MMEditFind")->trigger();
+    driven.action(Controls::MMEditFind)->trigger();
 }
 
 void TestFindKeys::findThenF3_data()
@@ -178,14 +180,14 @@ void TestFindKeys::f3BehindTheResultGrid()
     find(driven, QStringLiteral("m26"));
     driven.press(Qt::Key_Return);
     QCOMPARE(driven.edSNP()->text(), QStringLiteral("M269"));
-    QCOMPARE(driven.label("lblHaplo")->text(), QStringLiteral("Haplogroup: R1b1a2"));
+    QCOMPARE(driven.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: R1b1a2"));
 
     driven.press(Qt::Key_F3);
 
     QCOMPARE(driven.tmsGridSNP()->SelectedRow(), 500);
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QCOMPARE(QApplication::focusWidget(), driven.tmsGrid());
-    QCOMPARE(driven.label("lblHaplo")->text(), QStringLiteral("Haplogroup: R1b1a2"));
+    QCOMPARE(driven.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: R1b1a2"));
     QCOMPARE(driven.messages(), QStringList());
 }
 
@@ -208,7 +210,7 @@ void TestFindKeys::findCancelledOrEmpty()
     QCOMPARE(driven.dialogs.shown(ShownDialog::Kind::Input).size(), 1);
     QCOMPARE(driven.messages(), QStringList());
     QCOMPARE(driven.edSNP()->text(), QStringLiteral("M269"));
-    QCOMPARE(driven.label("lblHaplo")->text(), QStringLiteral("Haplogroup: R1b1a2"));
+    QCOMPARE(driven.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: R1b1a2"));
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QVERIFY(driven.outputsEnabled());
 }
@@ -221,14 +223,14 @@ void TestFindKeys::keysThatDoNotReset_data()
     QTest::addColumn<QString>("entry");
 
     const Qt::KeyboardModifiers none;
-    QTest::newRow("typed r in the entry box") << "edSNP" << 'r' << none << "J2r";
-    QTest::newRow("typed R in the entry box") << "edSNP" << 'R' << Qt::KeyboardModifiers(Qt::ShiftModifier) << "J2R";
-    QTest::newRow("Ctrl+R in the entry box") << "edSNP" << 'r' << Qt::KeyboardModifiers(Qt::ControlModifier) << "J2";
-    QTest::newRow("r in the result grid") << "tmsGrid" << 'r' << none << "J2";
-    QTest::newRow("Ctrl+R in the result grid") << "tmsGrid" << 'r' << Qt::KeyboardModifiers(Qt::ControlModifier)
+    QTest::newRow("typed r in the entry box") << Controls::edSNP << 'r' << none << "J2r";
+    QTest::newRow("typed R in the entry box") << Controls::edSNP << 'R' << Qt::KeyboardModifiers(Qt::ShiftModifier) << "J2R";
+    QTest::newRow("Ctrl+R in the entry box") << Controls::edSNP << 'r' << Qt::KeyboardModifiers(Qt::ControlModifier) << "J2";
+    QTest::newRow("r in the result grid") << Controls::tmsGrid << 'r' << none << "J2";
+    QTest::newRow("Ctrl+R in the result grid") << Controls::tmsGrid << 'r' << Qt::KeyboardModifiers(Qt::ControlModifier)
                                                << "J2";
     QTest::newRow("Ctrl+Alt+R in the result grid")
-        << "tmsGrid" << 'r' << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << "J2";
+        << Controls::tmsGrid << 'r' << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << "J2";
 }
 
 void TestFindKeys::keysThatDoNotReset()
@@ -245,7 +247,7 @@ void TestFindKeys::keysThatDoNotReset()
     driven.type(key, modifiers);
 
     QCOMPARE(driven.edSNP()->text(), entry);
-    QCOMPARE(driven.label("lblHaplo")->text(), QStringLiteral("Haplogroup: J2a1"));
+    QCOMPARE(driven.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: J2a1"));
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QVERIFY(driven.outputsEnabled());
 }
@@ -253,9 +255,9 @@ void TestFindKeys::keysThatDoNotReset()
 void TestFindKeys::altRResetsOnce_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("entry box") << "edSNP";
-    QTest::newRow("result grid") << "tmsGrid";
-    QTest::newRow("index grid") << "tmsGridSNP";
+    QTest::newRow("entry box") << Controls::edSNP;
+    QTest::newRow("result grid") << Controls::tmsGrid;
+    QTest::newRow("index grid") << Controls::tmsGridSNP;
 }
 
 // The Reset button's access key and the window's handler both know Alt+R: only one acts.
@@ -267,7 +269,7 @@ void TestFindKeys::altRResetsOnce()
     driven.lookUp(QStringLiteral("J2"));
     driven.window->findChild<QWidget *>(focus)->setFocus();
     WindowKeyLog keys(driven.window.get());
-    const QSignalSpy buttonResets(driven.button("bReset"), &QPushButton::clicked);
+    const QSignalSpy buttonResets(driven.button(Controls::bReset), &QPushButton::clicked);
 
     driven.press(Qt::Key_R, Qt::AltModifier);
 
@@ -282,8 +284,8 @@ void TestFindKeys::enterOnFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("haplogroup");
-    QTest::newRow("Reset") << "bReset" << "";
-    QTest::newRow("Print") << "bPrint" << "Haplogroup: J2a1";
+    QTest::newRow("Reset") << Controls::bReset << "";
+    QTest::newRow("Print") << Controls::bPrint << "Haplogroup: J2a1";
 }
 
 // The entry box holds another name, which the lookup would take.
@@ -303,7 +305,7 @@ void TestFindKeys::enterOnFocusedButton()
 
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(keys.count(Qt::Key_Return), 0);
-    QCOMPARE(driven.label("lblHaplo")->text(), haplogroup);
+    QCOMPARE(driven.label(Controls::lblHaplo)->text(), haplogroup);
 }
 
 void TestFindKeys::gridCommands_data()
@@ -316,11 +318,11 @@ void TestFindKeys::gridCommands_data()
     QTest::addColumn<int>("count");
 
     // Index rows 4 onwards are on screen after a reset.
-    QTest::newRow("Enter, index grid") << "tmsGridSNP" << false << 5 << "J5" << "J2a11b" << 1;
-    QTest::newRow("double-click, index grid") << "tmsGridSNP" << true << 5 << "J5" << "J2a11b" << 1;
+    QTest::newRow("Enter, index grid") << Controls::tmsGridSNP << false << 5 << "J5" << "J2a11b" << 1;
+    QTest::newRow("double-click, index grid") << Controls::tmsGridSNP << true << 5 << "J5" << "J2a11b" << 1;
     // The list of R1 in sorted order: row 3 is R3 (R1b1a).
-    QTest::newRow("Enter, result grid") << "tmsGrid" << false << 3 << "R3" << "R1b1a" << 7;
-    QTest::newRow("double-click, result grid") << "tmsGrid" << true << 3 << "R3" << "R1b1a" << 7;
+    QTest::newRow("Enter, result grid") << Controls::tmsGrid << false << 3 << "R3" << "R1b1a" << 7;
+    QTest::newRow("double-click, result grid") << Controls::tmsGrid << true << 3 << "R3" << "R1b1a" << 7;
 }
 
 void TestFindKeys::gridCommands()
@@ -336,7 +338,7 @@ void TestFindKeys::gridCommands()
     driven.lookUp(QStringLiteral("R1"));
     auto *view = driven.window->findChild<SnpGridView *>(grid);
     if (view == driven.tmsGridSNP())
-        driven.action("MMEditReset")->trigger();
+        driven.action(Controls::MMEditReset)->trigger();
     QCOMPARE(driven.gridInFront(), view);
     WindowKeyLog keys(driven.window.get());
 
@@ -352,8 +354,8 @@ void TestFindKeys::gridCommands()
 
     QCOMPARE(driven.messages(), QStringList());
     QCOMPARE(driven.edSNP()->text(), snp);
-    QCOMPARE(driven.label("lblHaplo")->text(), QStringLiteral("Haplogroup: ") + haplogroup);
-    QCOMPARE(driven.label("lblRecCount")->text(), QStringLiteral("SNP Count: %1").arg(count));
+    QCOMPARE(driven.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: ") + haplogroup);
+    QCOMPARE(driven.label(Controls::lblRecCount)->text(), QStringLiteral("SNP Count: %1").arg(count));
     QCOMPARE(driven.window->resultGrid().Cells(1, 1), haplogroup);
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QCOMPARE(QApplication::focusWidget(), driven.tmsGrid());

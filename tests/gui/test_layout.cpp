@@ -1,6 +1,7 @@
 // The main window's layout: where the header controls sit and how they follow the window's
 // width, the column widths of both grids, and the cell-layout rule that styles every cell.
-#include "MainWindowDriver.h"
+#include "support/FixtureFiles.h"
+#include "support/MainWindowDriver.h"
 
 #include "gui/ui/CellLayout.h"
 #include "gui/ui/ColumnWidths.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtTest>
 
 namespace {
 
@@ -51,18 +53,18 @@ void TestLayout::headerControls_data()
     QTest::addColumn<QRect>("designed");
     QTest::addColumn<Resizing>("resizing");
 
-    QTest::newRow("edSNP") << "edSNP" << QRect(8, 8, 89, 25) << Resizing::Fixed;
-    QTest::newRow("bReset") << "bReset" << QRect(112, 8, 57, 25) << Resizing::Fixed;
-    QTest::newRow("lblTitle") << "lblTitle" << QRect(128, 0, 393, 33) << Resizing::Stretches;
-    QTest::newRow("lblTitle2") << "lblTitle2" << QRect(128, 24, 393, 33) << Resizing::Stretches;
-    QTest::newRow("bPrint") << "bPrint" << QRect(568, 8, 64, 22) << Resizing::RightBound;
-    QTest::newRow("bExport") << "bExport" << QRect(568, 38, 64, 22) << Resizing::RightBound;
-    QTest::newRow("lblHaplo") << "lblHaplo" << QRect(8, 60, 289, 17) << Resizing::Fixed;
-    QTest::newRow("lblNames") << "lblNames" << QRect(8, 80, 289, 17) << Resizing::Fixed;
-    QTest::newRow("lblMutation") << "lblMutation" << QRect(8, 100, 289, 17) << Resizing::Fixed;
-    QTest::newRow("lblRSnumber") << "lblRSnumber" << QRect(304, 60, 233, 17) << Resizing::Stretches;
-    QTest::newRow("lblLocation") << "lblLocation" << QRect(304, 80, 329, 17) << Resizing::Stretches;
-    QTest::newRow("lblRecCount") << "lblRecCount" << QRect(304, 100, 329, 17) << Resizing::Stretches;
+    QTest::newRow("edSNP") << Controls::edSNP << QRect(8, 8, 89, 25) << Resizing::Fixed;
+    QTest::newRow("bReset") << Controls::bReset << QRect(112, 8, 57, 25) << Resizing::Fixed;
+    QTest::newRow("lblTitle") << Controls::lblTitle << QRect(128, 0, 393, 33) << Resizing::Stretches;
+    QTest::newRow("lblTitle2") << Controls::lblTitle2 << QRect(128, 24, 393, 33) << Resizing::Stretches;
+    QTest::newRow("bPrint") << Controls::bPrint << QRect(568, 8, 64, 22) << Resizing::RightBound;
+    QTest::newRow("bExport") << Controls::bExport << QRect(568, 38, 64, 22) << Resizing::RightBound;
+    QTest::newRow("lblHaplo") << Controls::lblHaplo << QRect(8, 60, 289, 17) << Resizing::Fixed;
+    QTest::newRow("lblNames") << Controls::lblNames << QRect(8, 80, 289, 17) << Resizing::Fixed;
+    QTest::newRow("lblMutation") << Controls::lblMutation << QRect(8, 100, 289, 17) << Resizing::Fixed;
+    QTest::newRow("lblRSnumber") << Controls::lblRSnumber << QRect(304, 60, 233, 17) << Resizing::Stretches;
+    QTest::newRow("lblLocation") << Controls::lblLocation << QRect(304, 80, 329, 17) << Resizing::Stretches;
+    QTest::newRow("lblRecCount") << Controls::lblRecCount << QRect(304, 100, 329, 17) << Resizing::Stretches;
 }
 
 void TestLayout::headerControls()
@@ -72,7 +74,7 @@ void TestLayout::headerControls()
     QFETCH(Resizing, resizing);
 
     DrivenWindow shown;
-    auto *header = shown.control("loHeader");
+    auto *header = shown.control(Controls::loHeader);
     auto *control = shown.control(name.toLatin1().constData());
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), header);
@@ -93,13 +95,13 @@ void TestLayout::areasFillTheClientArea()
     DrivenWindow shown;
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
     QCOMPARE(shown.window->centralWidget()->size(), QSize(640, 562));
-    auto *loGrid = shown.control("loGrid");
-    QCOMPARE(shown.control("loHeader")->geometry(), QRect(0, 0, 640, 124));
+    auto *loGrid = shown.control(Controls::loGrid);
+    QCOMPARE(shown.control(Controls::loHeader)->geometry(), QRect(0, 0, 640, 124));
     QCOMPARE(loGrid->geometry(), QRect(0, 124, 640, 438));
-    for (const char *grid : {"tmsGrid", "tmsGridSNP"})
+    for (const char *grid : {Controls::tmsGrid, Controls::tmsGridSNP})
         QCOMPARE(shown.control(grid)->geometry(), loGrid->rect());
 
-    auto *edSNP = shown.control<QLineEdit>("edSNP");
+    auto *edSNP = shown.control<QLineEdit>(Controls::edSNP);
     QCOMPARE(edSNP->placeholderText(), QStringLiteral("Enter SNP"));
     QCOMPARE(edSNP->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
@@ -107,7 +109,7 @@ void TestLayout::areasFillTheClientArea()
 void TestLayout::titleLook()
 {
     DrivenWindow shown;
-    auto *title = shown.control<QLabel>("lblTitle");
+    auto *title = shown.control<QLabel>(Controls::lblTitle);
     title->ensurePolished();
     QCOMPARE(title->text(), QStringLiteral("The Quorvane"));
     QVERIFY(title->font().bold());
@@ -150,12 +152,12 @@ void TestLayout::columnWidthsFollowTheWindow()
     home.writeQuietSettings();
     // An index with two fields beyond Mutation, whose columns keep the widths they have.
     const QString wideIndex = home.path(QStringLiteral("Documents/wide.csv"));
-    TestHome::writeFile(wideIndex, "A1,R1,,rs1,100,A->G,six,seven\nB2,R1a,,,200,C->T,six,seven\n");
+    writeFile(wideIndex, "A1,R1,,rs1,100,A->G,six,seven\nB2,R1a,,,200,C->T,six,seven\n");
     ScriptedDialogs dialogs;
     dialogs.script.openFileAnswers.push_back(wideIndex);
     MainWindow window;
-    auto *indexView = window.findChild<SnpGridView *>(QStringLiteral("tmsGridSNP"));
-    auto *resultView = window.findChild<SnpGridView *>(QStringLiteral("tmsGrid"));
+    auto *indexView = window.findChild<SnpGridView *>(QString(Controls::tmsGridSNP));
+    auto *resultView = window.findChild<SnpGridView *>(QString(Controls::tmsGrid));
 
     const auto checkWidths = [&](double gridWidth) {
         const std::array<float, 6> expected = SnpColumnWidths(gridWidth);
@@ -173,12 +175,12 @@ void TestLayout::columnWidthsFollowTheWindow()
         total += indexView->ColWidth(column);
     QCOMPARE(total, 620.5f);
 
-    window.findChild<QAction *>(QStringLiteral("MMFileOpen"))->trigger();
+    window.findChild<QAction *>(QString(Controls::MMFileOpen))->trigger();
     QCOMPARE(window.indexGrid().ColumnCount(), 8);
     indexView->setColumnWidth(6, 33);
     window.show();
     window.resize(window.width() + kGrowth, window.height());
-    QTRY_COMPARE(window.findChild<QWidget *>(QStringLiteral("loGrid"))->width(), 640 + kGrowth);
+    QTRY_COMPARE(window.findChild<QWidget *>(QString(Controls::loGrid))->width(), 640 + kGrowth);
     checkWidths(640 + kGrowth);
     QCOMPARE(indexView->columnWidth(6), 33);
 }
@@ -295,8 +297,8 @@ void TestLayout::textColourByState()
 void TestLayout::ruleReadsSettingAndResultTitleRow()
 {
     DrivenWindow shown;
-    auto *indexView = shown.control<SnpGridView>("tmsGridSNP");
-    auto *resultView = shown.control<SnpGridView>("tmsGrid");
+    auto *indexView = shown.control<SnpGridView>(Controls::tmsGridSNP);
+    auto *resultView = shown.control<SnpGridView>(Controls::tmsGrid);
     QCOMPARE(resultView->TitleRowHeight(), 32);
 
     // The setting is read at each call, so a change shows at the next redraw.

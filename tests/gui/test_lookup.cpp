@@ -1,10 +1,11 @@
 // The lookup, the reset and the Copy command of the real main window.
-#include "MainWindowDriver.h"
+#include "support/MainWindowDriver.h"
 
 #include "core/text/ClipboardBlock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QtTest>
 
 namespace {
 
@@ -86,10 +87,10 @@ void TestLookup::lookup()
         return;
     }
     QCOMPARE(driven.messages(), QStringList());
-    QCOMPARE(driven.label("lblHaplo")->text(), QStringLiteral("Haplogroup: ") + haplogroup);
+    QCOMPARE(driven.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: ") + haplogroup);
     QCOMPARE(columnTexts(driven.window->resultGrid(), 1), downstream);
     QCOMPARE(driven.tmsGrid()->model()->rowCount(), downstream.size());
-    QCOMPARE(driven.label("lblRecCount")->text(), QStringLiteral("SNP Count: %1").arg(downstream.size()));
+    QCOMPARE(driven.label(Controls::lblRecCount)->text(), QStringLiteral("SNP Count: %1").arg(downstream.size()));
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QCOMPARE(QApplication::focusWidget(), driven.tmsGrid());
     QVERIFY(driven.outputsEnabled());
@@ -126,7 +127,7 @@ void TestLookup::details()
     driven.lookUp(entry);
 
     QCOMPARE(driven.details(), details);
-    QCOMPARE(driven.label("lblRecCount")->text(), count);
+    QCOMPARE(driven.label(Controls::lblRecCount)->text(), count);
     const QStringList titles = {"SNP", "Haplogroup", "Other Names", "rs-number", "Location", "Mutation"};
     for (int column = 0; column < titles.size(); ++column)
         QCOMPARE(driven.window->resultGrid().Cells(column, 0), titles[column]);
@@ -157,7 +158,7 @@ void TestLookup::emptyEntryDoesNothing()
     QCOMPARE(driven.messages(), QStringList());
     QCOMPARE(driven.details(), details);
     QCOMPARE(columnTexts(driven.window->resultGrid(), 0), list);
-    QCOMPARE(driven.label("lblRecCount")->text(), QStringLiteral("SNP Count: 10"));
+    QCOMPARE(driven.label(Controls::lblRecCount)->text(), QStringLiteral("SNP Count: 10"));
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QVERIFY(driven.outputsEnabled());
     QCOMPARE(QApplication::focusWidget(), driven.edSNP());
@@ -166,8 +167,8 @@ void TestLookup::emptyEntryDoesNothing()
 void TestLookup::reset_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("Reset button") << QStringLiteral("bReset");
-    QTest::newRow("Edit | Reset Form") << QStringLiteral("MMEditReset");
+    QTest::newRow("Reset button") << QString(Controls::bReset);
+    QTest::newRow("Edit | Reset Form") << QString(Controls::MMEditReset);
     QTest::newRow("Alt+R") << QStringLiteral("Alt+R");
 }
 
@@ -181,15 +182,15 @@ void TestLookup::reset()
     driven.tmsGridSNP()->SelectRows(12, 12);
     const QString list = ClipboardBlock(driven.window->resultGrid());
 
-    if (command == QLatin1String("bReset"))
-        QTest::mouseClick(driven.button("bReset"), Qt::LeftButton);
-    else if (command == QLatin1String("MMEditReset"))
-        driven.action("MMEditReset")->trigger();
+    if (command == QLatin1String(Controls::bReset))
+        QTest::mouseClick(driven.button(Controls::bReset), Qt::LeftButton);
+    else if (command == QLatin1String(Controls::MMEditReset))
+        driven.action(Controls::MMEditReset)->trigger();
     else
         driven.press(Qt::Key_R, Qt::AltModifier);
 
     QCOMPARE(driven.details(), QStringList(5, QString()));
-    QCOMPARE(driven.label("lblRecCount")->text(), QStringLiteral("Records:  20,780"));
+    QCOMPARE(driven.label(Controls::lblRecCount)->text(), QStringLiteral("Records:  20,780"));
     QCOMPARE(driven.gridInFront(), driven.tmsGridSNP());
     QTRY_COMPARE(driven.tmsGridSNP()->TopRow(), 4);
     QVERIFY(driven.outputsDisabled());
@@ -213,7 +214,7 @@ void TestLookup::copyPutsTheListOnTheClipboard()
     // The selection has no say in what is copied.
     driven.tmsGrid()->SelectRows(2, 2);
 
-    driven.action("MMEditCopy")->trigger();
+    driven.action(Controls::MMEditCopy)->trigger();
 
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("SNP\tHaplogroup\tOther Names\trs-number\tLocation\tMutation\r\n"
@@ -222,8 +223,8 @@ void TestLookup::copyPutsTheListOnTheClipboard()
                             "\tL1b\tinner gap\t\t\t\r\n"));
     QCOMPARE(driven.tmsGrid()->SelectedRow(), 2);
 
-    driven.action("MMEditReset")->trigger();
-    QVERIFY(!driven.action("MMEditCopy")->isEnabled());
+    driven.action(Controls::MMEditReset)->trigger();
+    QVERIFY(!driven.action(Controls::MMEditCopy)->isEnabled());
 }
 
 QTEST_MAIN(TestLookup)

@@ -1,12 +1,14 @@
 // File | Open: loading another index file into the index grid, what the file dialog offers,
 // and what stays when there is nothing to load or the file cannot be loaded.
-#include "MainWindowDriver.h"
-#include "ModalDialogDriver.h"
+#include "support/FixtureFiles.h"
+#include "support/MainWindowDriver.h"
+#include "support/ModalDialogDriver.h"
 
 #include "gui/ui/MainWindow.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QtTest>
 
 using namespace MainWindowProbes;
 
@@ -20,11 +22,7 @@ constexpr int kBundledRows = 20781;
 // The window on the bundled index with M269 looked up, so that a downstream list is in front.
 struct WindowWithList : DrivenWindow
 {
-    WindowWithList()
-    {
-        edSNP()->setText(QStringLiteral("M269"));
-        window->DoIt();
-    }
+    WindowWithList() { lookUp(QStringLiteral("M269")); }
 };
 
 } // namespace
@@ -61,13 +59,13 @@ void TestOpenCommand::nothingToOpen()
     const QStringList details = detailsPanel(window);
     QVERIFY(status.startsWith(QStringLiteral("SNP Count: ")));
     shown.dialogs.script.openFileAnswers = {answer.isEmpty() ? answer : shown.home.path(answer)};
-    trigger(window, "MMFileOpen");
+    trigger(window, Controls::MMFileOpen);
 
     QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(1));
     QCOMPARE(shown.dialogs.script.shown.front().kind, Kind::OpenFile);
     QCOMPARE(statusText(window), status);
     QCOMPARE(detailsPanel(window), details);
-    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGrid"));
+    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGrid));
     QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
     QCOMPARE(window.values().settings.DownloadDir, shown.home.downloads());
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
@@ -80,9 +78,9 @@ void TestOpenCommand::emptyFile()
     WindowWithList shown;
     MainWindow &window = *shown.window;
     const QString emptyFile = shown.home.path(QStringLiteral("Documents/empty.csv"));
-    TestHome::writeFile(emptyFile, "");
+    writeFile(emptyFile, "");
     shown.dialogs.script.openFileAnswers = {emptyFile};
-    trigger(window, "MMFileOpen");
+    trigger(window, Controls::MMFileOpen);
 
     QCOMPARE(shown.dialogs.shown(Kind::Error), QStringList{QStringLiteral("File is empty.")});
     // The new file is already the configured one, and the form has been reset.
@@ -90,7 +88,7 @@ void TestOpenCommand::emptyFile()
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("empty.csv"));
     QCOMPARE(statusText(window), QStringLiteral("Records:  20,780"));
     QCOMPARE(detailsPanel(window), QStringList(5));
-    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGridSNP));
     QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
 
     // Every cell emptied, the titles included; the number of rows kept.
@@ -111,21 +109,21 @@ void TestOpenCommand::anotherIndexWhileListShown()
     MainWindow &window = *shown.window;
     const int listRows = window.resultGrid().RowCount();
     QVERIFY(listRows > 2);
-    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGrid"));
+    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGrid));
     const QString folder = shown.home.path(QStringLiteral("Documents/Indexes"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(kSmallIndex, folder + QStringLiteral("/small-index.csv")));
     shown.dialogs.script.openFileAnswers = {folder + QStringLiteral("/small-index.csv")};
-    trigger(window, "MMFileOpen");
+    trigger(window, Controls::MMFileOpen);
 
     QCOMPARE(shown.dialogs.shown(Kind::Error), QStringList());
     QCOMPARE(statusText(window), QStringLiteral("small-index.csv:       4 entries"));
     QCOMPARE(window.values().settings.DownloadDir, folder + u'/');
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("small-index.csv"));
-    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGridSNP));
     QCOMPARE(detailsPanel(window), QStringList(5));
     QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
-    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edSNP"))->text(), QString());
+    QCOMPARE(window.findChild<QLineEdit *>(QString(Controls::edSNP))->text(), QString());
     // The old list stays out of sight behind the index.
     QCOMPARE(window.resultGrid().RowCount(), listRows);
 
@@ -141,10 +139,9 @@ void TestOpenCommand::anotherIndexWhileListShown()
              }));
 
     // The next lookup works on the new index.
-    window.findChild<QLineEdit *>(QStringLiteral("edSNP"))->setText(QStringLiteral("L21"));
-    window.DoIt();
+    shown.lookUp(QStringLiteral("L21"));
     QCOMPARE(statusText(window), QStringLiteral("SNP Count: 2"));
-    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGrid"));
+    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGrid));
 }
 
 // The dialog opens in DownloadDir and offers the configured name first, then the path last
@@ -159,7 +156,7 @@ void TestOpenCommand::dialogOffersFolderAndLastChoice()
     const QString missing = shown.home.path(QStringLiteral("Desktop/missing.csv"));
     shown.dialogs.script.openFileAnswers = {QString(), picked, missing};
     for (int open = 0; open < 4; ++open)
-        trigger(*shown.window, "MMFileOpen");
+        trigger(*shown.window, Controls::MMFileOpen);
 
     const QString downloads = shown.home.downloads();
     QCOMPARE(shown.dialogs.shown(Kind::OpenFile), (QStringList{
@@ -193,7 +190,7 @@ void TestOpenCommand::fileDialogSettings()
              << (fileDialog->fileMode() == QFileDialog::ExistingFiles ? "many files" : "one file");
         fileDialog->reject();
     });
-    trigger(window, "MMFileOpen");
+    trigger(window, Controls::MMFileOpen);
 
     QCOMPARE(seen, (QStringList{
                        QStringLiteral("Y-DNA SNP Index file"),

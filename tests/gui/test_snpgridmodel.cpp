@@ -1,4 +1,4 @@
-#include "core/FileTestSupport.h"
+#include "support/FixtureFiles.h"
 
 #include "core/KelvError.h"
 #include "core/index/SnpGrid.h"

@@ -1,7 +1,8 @@
 // Start-up of the main window: finding and loading the index, the download offer when it is
 // missing with the Open command as last resort, errors while loading, and the start message.
-#include "MainWindowDriver.h"
-#include "ModalDialogDriver.h"
+#include "support/FixtureFiles.h"
+#include "support/MainWindowDriver.h"
+#include "support/ModalDialogDriver.h"
 
 #include "core/config/Settings.h"
 #include "gui/ui/MainWindow.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtTest>
 
 using namespace MainWindowProbes;
 
@@ -33,14 +35,6 @@ const QString kSmallIndex = QStringLiteral(KELV_TEST_DATA_DIR "/small-index.csv"
 QString question(const QString &fileName)
 {
     return QStringLiteral("Data file \"") + fileName + QStringLiteral("\" not found\r\rDownload data file?");
-}
-
-QList<Kind> kindsShown(const ScriptedDialogs &dialogs)
-{
-    QList<Kind> kinds;
-    for (const ShownDialog &dialog : dialogs.script.shown)
-        kinds << dialog.kind;
-    return kinds;
 }
 
 // Where a test puts the index file before start-up.
@@ -99,11 +93,11 @@ void TestStartup::indexFound()
     case Placement::FolderFromSettings:
         downloadDir = home.path(QStringLiteral("Documents/KELV data"));
         QVERIFY(QDir().mkpath(downloadDir));
-        TestHome::writeFile(home.iniPath(), "[Folders]\nDownloadDir=" + downloadDir.toUtf8()
+        writeFile(home.iniPath(), "[Folders]\nDownloadDir=" + downloadDir.toUtf8()
                                                 + "\nSNPFileName=Y index 2015.csv\n");
         QVERIFY(QFile::copy(QStringLiteral(KELV_BUNDLED_INDEX), downloadDir + QStringLiteral("/Y index 2015.csv")));
         // A file of the default name in the default folder is not the configured one.
-        TestHome::writeFile(home.downloads() + QStringLiteral("/SNP-Index.csv"), "");
+        writeFile(home.downloads() + QStringLiteral("/SNP-Index.csv"), "");
         break;
     }
     ScriptedDialogs dialogs;
@@ -127,9 +121,9 @@ void TestStartup::indexFound()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(gridInFrontName(window), QStringLiteral("tmsGridSNP"));
+    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGridSNP));
     QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
-    QCOMPARE(window.focusWidget(), window.findChild<QLineEdit *>(QStringLiteral("edSNP")));
+    QCOMPARE(window.focusWidget(), window.findChild<QLineEdit *>(QString(Controls::edSNP)));
     QCOMPARE(detailsPanel(window), QStringList(5));
 }
 
@@ -151,7 +145,7 @@ void TestStartup::startMessage()
     TestHome home;
     home.installIndex();
     if (!settingsFile.isEmpty())
-        TestHome::writeFile(home.iniPath(), settingsFile);
+        writeFile(home.iniPath(), settingsFile);
     ScriptedDialogs dialogs;
     MainWindow window;
     // Shown when the window is shown, not while it is created.
@@ -191,7 +185,7 @@ void TestStartup::downloadDeclined()
 
     TestHome home;
     if (!settingsFile.isEmpty())
-        TestHome::writeFile(home.iniPath(), settingsFile);
+        writeFile(home.iniPath(), settingsFile);
     if (inDownloads == QStringLiteral("index"))
         home.installIndex();
     if (inDownloads == QStringLiteral("folder"))
@@ -200,7 +194,7 @@ void TestStartup::downloadDeclined()
     dialogs.script.questionAnswers = {false};
     MainWindow window;
 
-    QCOMPARE(kindsShown(dialogs), QList<Kind>{Kind::Question});
+    QCOMPARE(dialogs.kindsShown(), QList<Kind>{Kind::Question});
     QCOMPARE(dialogs.shown(Kind::Question), QStringList{expectedQuestion});
     QVERIFY(dialogs.opened.isEmpty());
     QCOMPARE(statusText(window), expectedStatus);
@@ -226,7 +220,7 @@ void TestStartup::downloadAcceptedOpenCancelled()
 
     TestHome home;
     if (!settingsFile.isEmpty())
-        TestHome::writeFile(home.iniPath(), settingsFile);
+        writeFile(home.iniPath(), settingsFile);
     ScriptedDialogs dialogs;
     dialogs.script.questionAnswers = {true};
     dialogs.script.openFileAnswers = {QString()};
@@ -235,7 +229,7 @@ void TestStartup::downloadAcceptedOpenCancelled()
     QVERIFY(expectedAddress.startsWith(QStringLiteral("https://")));
     QVERIFY(expectedAddress.endsWith(QStringLiteral("/downloads/SNP-Index.csv")));
     QCOMPARE(dialogs.opened, QStringList{expectedAddress});
-    QCOMPARE(kindsShown(dialogs), (QList<Kind>{Kind::Question, Kind::Pause, Kind::Information, Kind::OpenFile}));
+    QCOMPARE(dialogs.kindsShown(), (QList<Kind>{Kind::Question, Kind::Pause, Kind::Information, Kind::OpenFile}));
     QCOMPARE(dialogs.shown(Kind::Pause), QStringList{QStringLiteral("4000")});
     QCOMPARE(dialogs.shown(Kind::Information), QStringList{kAfterDownloadMessage});
     // The Open command offers the configured folder and file name.
@@ -289,7 +283,7 @@ void TestStartup::downloadAcceptedOpenPicksFile()
     dialogs.script.openFileAnswers = {picked};
     MainWindow window;
 
-    QCOMPARE(kindsShown(dialogs), (QList<Kind>{Kind::Question, Kind::Pause, Kind::Information, Kind::OpenFile}));
+    QCOMPARE(dialogs.kindsShown(), (QList<Kind>{Kind::Question, Kind::Pause, Kind::Information, Kind::OpenFile}));
     QCOMPARE(window.values().settings.DownloadDir, folder + u'/');
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("small-index.csv"));
     QCOMPARE(statusText(window), QStringLiteral("small-index.csv:       4 entries"));
@@ -300,7 +294,7 @@ void TestStartup::downloadAcceptedOpenPicksFile()
     laterDialogs.script.openFileAnswers = {picked};
     MainWindow other;
     QCOMPARE(other.indexGrid().RowCount(), 1);
-    trigger(other, "MMFileOpen");
+    trigger(other, Controls::MMFileOpen);
     QCOMPARE(rowsOf(window.indexGrid()), rowsOf(other.indexGrid()));
     QCOMPARE(statusText(other), statusText(window));
 }
@@ -309,12 +303,12 @@ void TestStartup::emptyIndexFile()
 {
     TestHome home;
     home.writeQuietSettings();
-    TestHome::writeFile(home.downloads() + QStringLiteral("/SNP-Index.csv"), "");
+    writeFile(home.downloads() + QStringLiteral("/SNP-Index.csv"), "");
     ScriptedDialogs dialogs;
     MainWindow window;
 
     // Reported, and start-up goes on with an empty index.
-    QCOMPARE(kindsShown(dialogs), QList<Kind>{Kind::Error});
+    QCOMPARE(dialogs.kindsShown(), QList<Kind>{Kind::Error});
     QCOMPARE(dialogs.shown(Kind::Error), QStringList{QStringLiteral("File is empty.")});
     QCOMPARE(statusText(window), QStringLiteral("SNP-Index.csv:       0 entries"));
     QCOMPARE(window.indexGrid().RowCount(), 1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,18 +13,7 @@
 class ModalDialogDriver
 {
 public:
-    explicit ModalDialogDriver(std::function<void(QWidget *dialog)> handler) : m_handler(std::move(handler))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            // A dialog is handed over once; the handler closes it.
-            if (!dialog || dialog == m_lastHandled)
-                return;
-            m_lastHandled = dialog;
-            m_handler(dialog);
-        });
-        m_timer.start(10);
-    }
+    explicit ModalDialogDriver(std::function<void(QWidget *dialog)> handler);
 
 private:
     std::function<void(QWidget *)> m_handler;

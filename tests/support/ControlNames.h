@@ -1,0 +1,40 @@
+#pragma once
+
+// The object names of the main window's controls, as tests look them up with findChild.
+namespace Controls {
+
+inline constexpr char TMainForm[] = "TMainForm";
+inline constexpr char loHeader[] = "loHeader";
+inline constexpr char loGrid[] = "loGrid";
+inline constexpr char edSNP[] = "edSNP";
+inline constexpr char bReset[] = "bReset";
+inline constexpr char bPrint[] = "bPrint";
+inline constexpr char bExport[] = "bExport";
+inline constexpr char lblTitle[] = "lblTitle";
+inline constexpr char lblTitle2[] = "lblTitle2";
+inline constexpr char lblHaplo[] = "lblHaplo";
+inline constexpr char lblNames[] = "lblNames";
+inline constexpr char lblRSnumber[] = "lblRSnumber";
+inline constexpr char lblLocation[] = "lblLocation";
+inline constexpr char lblMutation[] = "lblMutation";
+inline constexpr char lblRecCount[] = "lblRecCount";
+inline constexpr char tmsGrid[] = "tmsGrid";
+inline constexpr char tmsGridSNP[] = "tmsGridSNP";
+
+inline constexpr char MMFile[] = "MMFile";
+inline constexpr char MMFileOpen[] = "MMFileOpen";
+inline constexpr char MMFilePrint[] = "MMFilePrint";
+inline constexpr char MMFileExit[] = "MMFileExit";
+inline constexpr char MMEdit[] = "MMEdit";
+inline constexpr char MMEditReset[] = "MMEditReset";
+inline constexpr char MMEditFind[] = "MMEditFind";
+inline constexpr char MMEditCopy[] = "MMEditCopy";
+inline constexpr char MMEditSettings[] = "MMEditSettings";
+inline constexpr char MMHelp[] = "MMHelp";
+inline constexpr char MMHelpContents[] = "MMHelpContents";
+inline constexpr char MMHelpAbout[] = "MMHelpAbout";
+
+// The details panel, in the order the lookup fills it.
+inline constexpr const char *kDetailsPanel[] = {lblHaplo, lblNames, lblRSnumber, lblLocation, lblMutation};
+
+} // namespace Controls
