@@ -1,7 +1,4 @@
-#include "gui/config/SettingsForm.h"
-#include "gui/ui/AboutBox.h"
-#include "gui/ui/MainWindow.h"
-#include "gui/ui/ShowModeless.h"
+#include "gui/ui/AppWindows.h"
 
 #include <QApplication>
 
@@ -11,13 +8,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("KELV"));
     QApplication::setOrganizationName(QStringLiteral("Dunmarrow"));
 
-    // The windows are created in this order and live until the event loop ends.
-    MainWindow mainForm;
-    SettingsForm setForm;
-    AboutBox aboutBox;
-    QObject::connect(&mainForm, &MainWindow::settingsRequested, &setForm, [&setForm] { ShowModeless(&setForm); });
-    QObject::connect(&mainForm, &MainWindow::aboutRequested, &aboutBox, [&aboutBox] { ShowModeless(&aboutBox); });
-
-    mainForm.show();
+    AppWindows windows;
+    windows.mainForm().show();
     return app.exec();
 }

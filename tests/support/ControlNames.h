@@ -1,6 +1,6 @@
 #pragma once
 
-// The object names of the main window's controls, as tests look them up with findChild.
+// The object names of the controls of the three windows, as tests look them up with findChild.
 namespace Controls {
 
 inline constexpr char TMainForm[] = "TMainForm";
@@ -36,5 +36,33 @@ inline constexpr char MMHelpAbout[] = "MMHelpAbout";
 
 // The details panel, in the order the lookup fills it.
 inline constexpr const char *kDetailsPanel[] = {lblHaplo, lblNames, lblRSnumber, lblLocation, lblMutation};
+
+// The Settings dialog.
+inline constexpr char TSetForm[] = "TSetForm";
+inline constexpr char lblDataPath[] = "lblDataPath";
+inline constexpr char lblCurDataPath[] = "lblCurDataPath";
+inline constexpr char lblFileName[] = "lblFileName";
+inline constexpr char lblCurFileName[] = "lblCurFileName";
+inline constexpr char cbShowMsg[] = "cbShowMsg";
+inline constexpr char cbWordWrap[] = "cbWordWrap";
+inline constexpr char cbOpenPDF[] = "cbOpenPDF";
+inline constexpr char lblDownload[] = "lblDownload";
+inline constexpr char bDownload[] = "bDownload";
+inline constexpr char bOk[] = "bOk";
+inline constexpr char lblDownloadURL[] = "lblDownloadURL";
+inline constexpr char edDownloadURL[] = "edDownloadURL";
+inline constexpr char Label1[] = "Label1";
+inline constexpr char edExportDir[] = "edExportDir";
+
+// The About box.
+inline constexpr char TAboutBox[] = "TAboutBox";
+inline constexpr char OrionImg[] = "OrionImg";
+inline constexpr char lblName[] = "lblName";
+inline constexpr char lblVersion[] = "lblVersion";
+inline constexpr char lblBuild[] = "lblBuild";
+inline constexpr char lblCopyright[] = "lblCopyright";
+inline constexpr char lblCredits[] = "lblCredits";
+inline constexpr char lblRights[] = "lblRights";
+inline constexpr char bClose[] = "bClose";
 
 } // namespace Controls

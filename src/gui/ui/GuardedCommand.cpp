@@ -5,13 +5,15 @@
 
 #include <QString>
 
-void RunGuarded(QWidget *parent, const std::function<void()> &command)
+bool RunGuarded(QWidget *parent, const std::function<void()> &command)
 {
     try {
         command();
+        return true;
     } catch (const KelvError &error) {
         Dialogs::Error(parent, error.message());
     } catch (const std::exception &error) {
         Dialogs::Error(parent, QString::fromLocal8Bit(error.what()));
     }
+    return false;
 }
