@@ -1,8 +1,91 @@
 #include "gui/ui/AboutBox.h"
 
+#include "gui/ui/ClickablePicture.h"
+#include "gui/ui/NebulaImage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSysInfo>
+
+namespace {
+
+const QString kContactLine = QStringLiteral("kelv@dunmarrow.example");
+const QString kHostingLine = QStringLiteral(" Hosted at https://dunmarrow.example/kelv/ ");
+const QString kRightsReserved = QStringLiteral("All rights reserved");
+
+constexpr QSize kClientSize(380, 265);
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setAlignment(Qt::AlignCenter);
+    result->setGeometry(place);
+    return result;
+}
+
+} // namespace
+
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("About the Quorvane"));
-    resize(380, 265);
+    setFixedSize(kClientSize);
+    buildControls();
+    connect(m_OrionImg, &ClickablePicture::clicked, this, &AboutBox::OrionImgClick);
+    connect(m_OrionImg, &ClickablePicture::doubleClicked, this, &AboutBox::OrionImgDblClick);
+    connect(m_bClose, &QPushButton::clicked, this, &QWidget::close);
+    FormCreate();
+}
+
+void AboutBox::buildControls()
+{
+    m_OrionImg = new ClickablePicture(this);
+    m_OrionImg->setObjectName(QStringLiteral("OrionImg"));
+    m_OrionImg->setGeometry(8, 8, 185, 140);
+    m_OrionImg->showImage(NebulaImage());
+
+    QLabel *lblName = label(this, "lblName", QStringLiteral("Quorvane"), {201, 24, 171, 30});
+    QFont nameFont = lblName->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
+    nameFont.setBold(true);
+    lblName->setFont(nameFont);
+    label(this, "lblVersion", QStringLiteral("Version " KELV_VERSION), {201, 62, 171, 20});
+    m_lblBuild = label(this, "lblBuild", QString(), {201, 86, 171, 20});
+    label(this, "lblCopyright", QStringLiteral("Copyright \u00A9 2024\u20132025 the KELV developers"), {8, 156, 364, 20});
+    label(this, "lblCredits", QStringLiteral("Written in C++ with Qt by the KELV developers"), {8, 178, 364, 20});
+    m_lblRights = label(this, "lblRights", kRightsReserved, {8, 200, 364, 20});
+
+    m_bClose = new QPushButton(QStringLiteral("&Ok"), this);
+    m_bClose->setObjectName(QStringLiteral("bClose"));
+    m_bClose->setGeometry(152, 230, 76, 27);
+}
+
+void AboutBox::FormCreate()
+{
+    m_lblBuild->setText(QSysInfo::WordSize == 64 ? QStringLiteral("64-bit Version") : QStringLiteral("32-bit Version"));
+}
+
+void AboutBox::FormShow()
+{
+    m_lblRights->setText(kRightsReserved);
+    m_bClose->setFocus();
+}
+
+void AboutBox::OrionImgClick()
+{
+    m_lblRights->setText(kContactLine);
+}
+
+void AboutBox::OrionImgDblClick()
+{
+    m_lblRights->setText(kHostingLine);
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
 }
