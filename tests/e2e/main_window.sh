@@ -3,7 +3,9 @@
 # dismisses the start message, looks up M269, copies the downstream list with Edit | Copy to
 # clipboard and checks it against the bundled index; saves a picture of the window; looks up a
 # name that is not in the index and dismisses "No match found"; looks up l21 straight away and
-# checks that its shorter list replaced the first one; ends the program with Alt+F4.
+# checks that its shorter list replaced the first one; opens Edit | Settings and closes it
+# with Escape, which writes the settings file; opens the dialog again and ends the program
+# with Alt+F4 while it is open, which writes nothing.
 #
 # usage: main_window.sh KELV_BINARY SOURCE_DIR OUTPUT_DIR
 set -euo pipefail
@@ -166,6 +168,45 @@ look_up() {
     xdotool key Return
 }
 
+settings_dialog=""
+
+# Sets settings_dialog to the visible window captioned Settings. (xdotool search --name also
+# matches the main window, whose WM_NAME is empty.)
+settings_dialog_shown() {
+    local window
+    settings_dialog=""
+    for window in $(visible_windows); do
+        if [ "$(xdotool getwindowname "$window")" = "Settings" ]; then
+            settings_dialog=$window
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Opens Edit | Settings with the keyboard (Alt+E, then S) and gives the dialog the focus.
+open_settings() {
+    xdotool windowfocus --sync "$main_window"
+    xdotool key alt+e
+    wait_for "the Edit menu" find_other_window
+    xdotool key s
+    wait_for "the Settings dialog" settings_dialog_shown
+    xdotool windowfocus --sync "$settings_dialog"
+}
+
+# The settings file holds the two sections and the eight keys in their order, with the
+# values of a first run.
+check_first_settings_file() {
+    local expected actual
+    expected=$(printf '%s\n' "[Folders]" "AppDataDir=$home/.config/Dunmarrow/KELV" "DownloadDir=$home/Downloads" \
+        "ExportDir=$home/Desktop" "SNPFileName=SNP-Index.csv" "DownloadURL=" "" "[Settings]" "ShowMessage=1" \
+        "WordWrap=0" "OpenPDF=1")
+    # The built-in download address depends on the build; only its form is checked.
+    actual=$(sed -E 's#^DownloadURL=https://[^/]+/downloads/SNP-Index.csv$#DownloadURL=#' "$settings_file")
+    [ "$actual" = "$expected" ] || fail "kelv.ini after closing the Settings dialog holds:
+$(cat "$settings_file")"
+}
+
 mkdir -p "$output_dir"
 
 # A home of its own, holding the index where a first run looks for it, and nothing else of
@@ -206,6 +247,18 @@ dismiss_message_box "No match found"
 look_up l21
 copy_and_check l21 --count 940
 
+settings_file="$home/.config/Dunmarrow/KELV/kelv.ini"
+[ ! -e "$settings_file" ] || fail "kelv.ini exists before the Settings dialog was ever closed"
+open_settings
+xdotool key Escape
+wait_for "the Settings dialog to close" only_main_window_visible
+[ -s "$settings_file" ] || fail "closing the Settings dialog with Escape wrote no kelv.ini"
+check_first_settings_file
+echo "ok: Edit | Settings, then Escape wrote kelv.ini with both sections and the keys in order"
+
+rm "$settings_file"
+open_settings
+xdotool windowfocus --sync "$main_window"
 xdotool key alt+F4
 deadline=$((SECONDS + wait_seconds))
 while kelv_running; do
@@ -219,3 +272,5 @@ main_window=""
 other_window=""
 [ "$status" -eq 0 ] || fail "kelv ended with status $status after Alt+F4"
 echo "ok: Alt+F4 ended kelv with status 0"
+[ ! -e "$settings_file" ] || fail "ending kelv with the Settings dialog open wrote kelv.ini"
+echo "ok: ending kelv with the Settings dialog open wrote no kelv.ini"
