@@ -7,6 +7,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KELV"));
     QApplication::setOrganizationName(QStringLiteral("Dunmarrow"));
+    // Ties the windows to the installed menu entry kelv.desktop, its name and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("kelv"));
 
     AppWindows windows;
     windows.mainForm().show();

@@ -17,122 +17,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 index="$source_dir/data/SNP-Index.csv"
 wait_seconds=30
 
-work=$(mktemp -d)
-xvfb_pid=""
-kelv_pid=""
-main_window=""
-other_window=""
-
-stop_process() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    stop_process "$kelv_pid"
-    stop_process "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=SCRIPTDIR/kelv_session.sh
+source "$here/kelv_session.sh"
+trap end_session EXIT
 trap 'exit 1' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work/kelv.log" "$work/xvfb.log"; do
-        if [ -s "$log" ]; then
-            echo "--- $(basename "$log")" >&2
-            tail -n 40 "$log" >&2
-        fi
-    done
-    exit 1
-}
-
-kelv_running() {
-    [ -n "$kelv_pid" ] && kill -0 "$kelv_pid" 2>/dev/null
-}
-
-# wait_for DESCRIPTION COMMAND...: runs COMMAND until it succeeds; fails after $wait_seconds
-# or as soon as kelv has gone.
-wait_for() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        if [ -n "$kelv_pid" ] && ! kelv_running; then
-            fail "kelv exited while waiting for $what"
-        fi
-        if ((SECONDS >= deadline)); then
-            fail "timed out after ${wait_seconds}s waiting for $what"
-        fi
-        sleep 0.05
-    done
-}
-
-display_chosen() {
-    local number
-    read -r number 2>/dev/null <"$work/display" && [[ $number =~ ^[0-9]+$ ]]
-}
-
-visible_windows() {
-    xdotool search --onlyvisible --pid "$kelv_pid" 2>/dev/null || true
-}
-
-window_area() {
-    local WIDTH=0 HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
-    echo $((WIDTH * HEIGHT))
-}
-
-# The main window has no caption to search for; it is the largest window of the process.
-find_main_window() {
-    local window best="" best_area=0 area
-    for window in $(visible_windows); do
-        area=$(window_area "$window")
-        if ((area > best_area)); then
-            best=$window
-            best_area=$area
-        fi
-    done
-    main_window=$best
-    [ -n "$main_window" ]
-}
-
-# Sets other_window to a visible window of kelv other than the main window, if there is one.
-find_other_window() {
-    local window
-    other_window=""
-    for window in $(visible_windows); do
-        if [ "$window" != "$main_window" ]; then
-            other_window=$window
-            return 0
-        fi
-    done
-    return 1
-}
-
-only_main_window_visible() {
-    ! find_other_window && [ "$(visible_windows)" = "$main_window" ]
-}
-
-main_window_and_one_more() {
-    [ "$(visible_windows | wc -l)" -ge 2 ]
-}
-
-# Waits for a message box, checks its caption, and closes it with Return.
-dismiss_message_box() {
-    local what=$1
-    wait_for "$what" find_other_window
-    local title
-    title=$(xdotool getwindowname "$other_window")
-    [ "$title" = "KELV" ] || fail "$what has the caption '$title', expected 'KELV'"
-    xdotool windowfocus --sync "$other_window"
-    xdotool key Return
-    wait_for "$what to close" only_main_window_visible
-    echo "ok: $what shown with the caption KELV and closed with Return"
-    xdotool windowfocus --sync "$main_window"
-}
 
 clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
@@ -209,23 +97,13 @@ $(cat "$settings_file")"
 
 mkdir -p "$output_dir"
 
-# A home of its own, holding the index where a first run looks for it, and nothing else of
-# the user's environment: no XDG variables, no session bus.
+# A home of its own, holding the index where a first run looks for it.
 home="$work/home"
 mkdir -p "$home/Downloads" "$home/Documents" "$home/Desktop"
 cp "$index" "$home/Downloads/SNP-Index.csv"
-mkdir -m 700 "$work/runtime" "$work/screen"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fbdir "$work/screen" \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for "Xvfb to choose a display" display_chosen
-DISPLAY=":$(<"$work/display")"
-export DISPLAY
-
-env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
-    LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$kelv" >"$work/kelv.log" 2>&1 &
-kelv_pid=$!
+start_xvfb
+start_kelv "$home" "$kelv"
 
 wait_for "the main window and the start message" main_window_and_one_more
 find_main_window || fail "no main window"
@@ -234,6 +112,8 @@ dismiss_message_box "the start message"
 look_up M269
 copy_and_check M269 --count 1535
 
+# The pointer to the corner of the screen, out of the picture.
+xdotool mousemove 1023 767
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 python3 "$here/screenshot.py" "$work/screen/Xvfb_screen0" "$output_dir/e2e-m269.png" \
     "$X" "$Y" "$WIDTH" "$HEIGHT"
@@ -259,18 +139,6 @@ echo "ok: Edit | Settings, then Escape wrote kelv.ini with both sections and the
 rm "$settings_file"
 open_settings
 xdotool windowfocus --sync "$main_window"
-xdotool key alt+F4
-deadline=$((SECONDS + wait_seconds))
-while kelv_running; do
-    ((SECONDS < deadline)) || fail "kelv still runs ${wait_seconds}s after Alt+F4"
-    sleep 0.05
-done
-status=0
-wait "$kelv_pid" || status=$?
-kelv_pid=""
-main_window=""
-other_window=""
-[ "$status" -eq 0 ] || fail "kelv ended with status $status after Alt+F4"
-echo "ok: Alt+F4 ended kelv with status 0"
+quit_with_alt_f4
 [ ! -e "$settings_file" ] || fail "ending kelv with the Settings dialog open wrote kelv.ini"
 echo "ok: ending kelv with the Settings dialog open wrote no kelv.ini"
