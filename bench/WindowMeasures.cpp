@@ -12,7 +12,9 @@
 #include "gui/ui/MainWindow.h"
 #include "gui/ui/SnpGridView.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <memory>
@@ -108,19 +110,22 @@ void MeasureLookups(const Dataset &dataset, const Report &report)
     window.show();
     settle();
     checkIndexLoaded(window);
-    if (FindSnpRow(window.indexGrid(), QString::fromLatin1(SyntheticIndex::kNarrowSnp)) == 0
-        || FindSnpRow(window.indexGrid(), QString::fromLatin1(SyntheticIndex::kBroadSnp)) == 0)
+    SnpGrid &index = control<SnpGridView>(window, "tmsGridSNP")->grid();
+    if (FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kNarrowSnp)) == 0
+        || FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kBroadSnp)) == 0)
         return;
     auto *entry = control<QLineEdit>(window, "edSNP");
 
     const auto measureDoIt = [&](const char *breadth, const char *snp) {
         const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
-            window.ResetForm();
+            control<QAction>(window, "MMEditReset")->trigger();
             entry->setText(QLatin1String(snp));
             settle();
             const int paints = resultPaints.Paints();
             watch.Start();
-            window.DoIt();
+            // Enter in the entry box, which passes it on to the window's key handler.
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(entry, &enter);
             resultPaints.WaitForPaintAfter(paints);
             watch.Stop();
             dialogs.CheckNoneShown();

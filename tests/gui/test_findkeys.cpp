@@ -130,7 +130,7 @@ void TestFindKeys::findThenF3()
             QTRY_COMPARE(driven.tmsGridSNP()->TopRow(), selected);
         }
         QCOMPARE(driven.messages(), expectedMessages);
-        QCOMPARE(driven.tmsGridSNP()->SelectedRow(), selected);
+        QCOMPARE(driven.tmsGridSNP()->selectedRow(), selected);
         QCOMPARE(driven.tmsGridSNP()->currentIndex().row(), selected - 1);
     }
 }
@@ -161,14 +161,14 @@ void TestFindKeys::resetKeepsTheSearch()
 {
     DrivenWindow driven(m_findIndex);
     find(driven, QStringLiteral("m26"));
-    QCOMPARE(driven.tmsGridSNP()->SelectedRow(), 300);
+    QCOMPARE(driven.tmsGridSNP()->selectedRow(), 300);
 
     driven.press(Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(driven.tmsGridSNP()->TopRow(), 4);
-    QCOMPARE(driven.tmsGridSNP()->SelectedRow(), 300);
+    QCOMPARE(driven.tmsGridSNP()->selectedRow(), 300);
 
     driven.press(Qt::Key_F3);
-    QCOMPARE(driven.tmsGridSNP()->SelectedRow(), 500);
+    QCOMPARE(driven.tmsGridSNP()->selectedRow(), 500);
     QTRY_COMPARE(driven.tmsGridSNP()->TopRow(), 500);
     QCOMPARE(driven.messages(), QStringList());
 }
@@ -184,7 +184,7 @@ void TestFindKeys::f3BehindTheResultGrid()
 
     driven.press(Qt::Key_F3);
 
-    QCOMPARE(driven.tmsGridSNP()->SelectedRow(), 500);
+    QCOMPARE(driven.tmsGridSNP()->selectedRow(), 500);
     QCOMPARE(driven.gridInFront(), driven.tmsGrid());
     QCOMPARE(QApplication::focusWidget(), driven.tmsGrid());
     QCOMPARE(driven.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: R1b1a2"));
@@ -368,7 +368,7 @@ void TestFindKeys::enterBeyondShorterList()
     driven.lookUp(QStringLiteral("R1"));
     driven.tmsGrid()->SelectRows(8, 8);
     driven.lookUp(QStringLiteral("L1"));
-    QCOMPARE(driven.tmsGrid()->SelectedRow(), 8);
+    QCOMPARE(driven.tmsGrid()->selectedRow(), 8);
     const QStringList details = driven.details();
 
     driven.press(Qt::Key_Return);

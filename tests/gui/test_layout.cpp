@@ -163,7 +163,7 @@ void TestLayout::columnWidthsFollowTheWindow()
         const std::array<float, 6> expected = SnpColumnWidths(gridWidth);
         for (SnpGridView *view : {indexView, resultView}) {
             for (int column = 0; column < 6; ++column) {
-                QCOMPARE(view->ColWidth(column), expected[column]);
+                QCOMPARE(view->colWidth(column), expected[column]);
                 QCOMPARE(view->columnWidth(column), qRound(expected[column]));
             }
         }
@@ -172,7 +172,7 @@ void TestLayout::columnWidthsFollowTheWindow()
     checkWidths(640);
     float total = 0;
     for (int column = 0; column < 6; ++column)
-        total += indexView->ColWidth(column);
+        total += indexView->colWidth(column);
     QCOMPARE(total, 620.5f);
 
     window.findChild<QAction *>(QString(Controls::MMFileOpen))->trigger();
@@ -299,7 +299,7 @@ void TestLayout::ruleReadsSettingAndResultTitleRow()
     DrivenWindow shown;
     auto *indexView = shown.control<SnpGridView>(Controls::tmsGridSNP);
     auto *resultView = shown.control<SnpGridView>(Controls::tmsGrid);
-    QCOMPARE(resultView->TitleRowHeight(), 32);
+    QCOMPARE(resultView->titleRowHeight(), 32);
 
     // The setting is read at each call, so a change shows at the next redraw.
     for (bool wordWrap : {true, false}) {

@@ -197,9 +197,9 @@ void TestLookup::reset()
     QCOMPARE(driven.edSNP()->text(), QString());
     QCOMPARE(QApplication::focusWidget(), driven.edSNP());
     // The highlighted rows and the list behind the index grid stay as they were.
-    QCOMPARE(driven.tmsGrid()->SelectedRow(), 7);
+    QCOMPARE(driven.tmsGrid()->selectedRow(), 7);
     QCOMPARE(driven.tmsGrid()->currentIndex().row(), 6);
-    QCOMPARE(driven.tmsGridSNP()->SelectedRow(), 12);
+    QCOMPARE(driven.tmsGridSNP()->selectedRow(), 12);
     QCOMPARE(driven.tmsGridSNP()->currentIndex().row(), 11);
     QCOMPARE(ClipboardBlock(driven.window->resultGrid()), list);
     QCOMPARE(driven.window->resultGrid().RowCount(), 1536);
@@ -221,7 +221,7 @@ void TestLookup::copyPutsTheListOnTheClipboard()
                             "L1\tL1\t\t\t\t\r\n"
                             "L1A\tL1a\t\t\t\t\r\n"
                             "\tL1b\tinner gap\t\t\t\r\n"));
-    QCOMPARE(driven.tmsGrid()->SelectedRow(), 2);
+    QCOMPARE(driven.tmsGrid()->selectedRow(), 2);
 
     driven.action(Controls::MMEditReset)->trigger();
     QVERIFY(!driven.action(Controls::MMEditCopy)->isEnabled());

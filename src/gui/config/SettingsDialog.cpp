@@ -156,7 +156,7 @@ bool SettingsDialog::FormClose()
     SettingsValues written = m_values.settings;
     written.DownloadURL = m_edDownloadURL->text();
     written.OpenPDF = m_cbOpenPDF->isChecked();
-    return RunGuarded(this, [this, &written] { WriteSettings(m_values.IniPath, m_values.folders.AppDataDir, written); });
+    return RunGuarded(this, [this, &written] { WriteSettings(m_values.iniPath, m_values.folders.AppDataDir, written); });
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)

@@ -1,21 +1,45 @@
 #pragma once
 
+// The program's one working window, TMainForm.
+//
+// Glossary of the names the window design gives, which the code keeps:
+//   tmsGridSNP  the index grid: the whole SNP index as loaded and normalised. The data is
+//               m_indexGrid, the view m_tmsGridSNP. In front after every reset.
+//   tmsGrid     the result grid: the downstream list of the last lookup. The data is
+//               m_resultGrid, the view m_tmsGrid. In front after every successful lookup.
+//   Prefixes    lo a layout, an area of the window (loHeader, loGrid); MM a main-menu item,
+//               MM + menu + item (MMFileOpen, MMEditFind); b a button (bReset); ed an edit
+//               box (edSNP); lbl a label (lblHaplo, lblRecCount); tms a grid; T a window
+//               class (TMainForm, TSetForm, TAboutBox).
+//   Form...     the window's own events: FormCreate (the start-up sequence), FormShow,
+//               FormResize, FormKeyDown.
+//   ...Click    the handler of a menu item or a button.
+//   Output commands  MMFilePrint, MMEditCopy, bPrint and bExport: enabled together by a
+//               successful lookup, disabled together by every reset.
+// Names the code invents follow Qt's casing: types UpperCamelCase, functions and fields
+// lowerCamelCase.
+
 #include "core/index/SnpGrid.h"
+#include "gui/ui/AnchoredPanel.h"
+#include "gui/ui/CommandGroup.h"
 #include "gui/ui/ProcessValues.h"
 
 #include <QMainWindow>
 
-class AnchoredPanel;
+#include <functional>
+
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class SnpGridView;
 
-// The program's one working window: the SNP entry box, the details panel, the status line,
-// the index grid and the result grid stacked in one area, and the main menu. The commands
-// are grouped by family in MainWindowStartup.cpp, MainWindowLookup.cpp,
-// MainWindowKeys.cpp, MainWindowFile.cpp and MainWindowOutput.cpp.
+// The SNP entry box, the details panel, the status line, the index grid and the result grid
+// stacked in one area, and the main menu. Each command family has its file:
+// MainWindowMenu.cpp (the menu, one block per command), MainWindowStartup.cpp,
+// MainWindowFile.cpp, MainWindowLookup.cpp, MainWindowKeys.cpp, MainWindowOutput.cpp,
+// MainWindowSettings.cpp and MainWindowHelp.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -25,33 +49,13 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The process-wide values: the folders, the settings values, the Find text.
     ProcessValues &values() { return m_values; }
-    SnpGrid &indexGrid() { return m_indexGrid; }
-    SnpGrid &resultGrid() { return m_resultGrid; }
-
-    // Start-up and window events.
-    void FormCreate();
-    void FormShow();
-    void FormResize();
-    void FormKeyDown(int &key, Qt::KeyboardModifiers modifiers);
-
-    // Lookup, reset and find.
-    void DoIt();
-    void ResetForm();
-    void SetColumnTitles();
-    void MakeColumnsReadOnly();
-    void FindNextMatch();
-
-    // Menu items and buttons.
-    void MMFileOpenClick();
-    void MMFileExitClick();
-    void MMEditFindClick();
-    void MMEditCopyClick();
-    void MMHelpContentsClick();
-    void bResetClick();
+    const SnpGrid &indexGrid() const { return m_indexGrid; }
+    const SnpGrid &resultGrid() const { return m_resultGrid; }
 
 signals:
-    // Emitted by the Settings and About commands; the application shows those windows.
+    // Emitted by Edit | Settings and Help | About; the application shows those windows.
     void settingsRequested();
     void aboutRequested();
 
@@ -62,26 +66,69 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    using Handler = void (MainWindow::*)();
+
+    // Building the window.
     void buildHeader();
     void buildGrids();
-    void buildMenu();
-    void connectCommands();
-    void setOutputCommandsEnabled(bool enabled);
+    QPushButton *addButton(const char *name, const QString &caption, const QRect &designRect,
+                           AnchoredPanel::Anchor anchor, Handler handler);
+    void createFileActions();
+    void createEditActions();
+    void createHelpActions();
+    QMenu *addMenu(const char *name, const QString &caption);
+    QAction *addCommand(QMenu *menu, const char *name, const QString &caption, Handler handler);
+    // Run a command, showing any error it raises in the error box.
+    void guarded(const std::function<void()> &command);
+    void run(Handler handler);
+
+    // The window's events.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormKeyDown(QKeyEvent *event);
+
+    // Start-up and loading an index.
+    enum class IndexLoad { Loaded, NothingLoaded };
+    IndexLoad loadStartupIndex();
+    IndexLoad makeDownloadOffer(const QString &indexPath);
+    IndexLoad openIndexFile();
+    void loadIndex(const QString &path);
+    void showEntryCount();
+    void MMFileOpenClick();
+    void MMFileExitClick();
+
+    // Lookup, reset and find.
+    void DoIt();
+    void ResetForm();
+    void SetColumnTitles();
+    void MakeColumnsReadOnly();
+    void bringToFront(SnpGridView *grid);
     void lookUpSelectedRow(SnpGridView *grid);
-    bool openIndexFile();
-    void loadStartupIndex(bool &openCommandLoaded);
-    void makeDownloadOffer(const QString &indexPath, bool &openCommandLoaded);
+    void findNext();
+    void bResetClick();
+    void MMEditResetClick();
+    void MMEditFindClick();
+
+    // Output commands.
+    void MMFilePrintClick();
+    void bPrintClick();
+    void bExportClick();
+    void MMEditCopyClick();
+
+    // Settings and help.
+    void MMEditSettingsClick();
     void chooseHelpCaption();
     QString helpFilePath(const QString &extension) const;
-    void showEntryCount();
-    // Runs a command, showing any error it raises in the error box.
-    void guarded(const std::function<void()> &command);
+    void MMHelpContentsClick();
+    void MMHelpAboutClick();
 
     ProcessValues m_values;
     SnpGrid m_resultGrid;
     SnpGrid m_indexGrid;
     QString m_openDialogFileName;
     bool m_shownBefore = false;
+    CommandGroup m_outputCommands;
 
     AnchoredPanel *m_loHeader = nullptr;
     QWidget *m_loGrid = nullptr;
@@ -99,14 +146,5 @@ private:
     QLabel *m_lblRecCount = nullptr;
     SnpGridView *m_tmsGrid = nullptr;
     SnpGridView *m_tmsGridSNP = nullptr;
-
-    QAction *m_MMFileOpen = nullptr;
-    QAction *m_MMFilePrint = nullptr;
-    QAction *m_MMFileExit = nullptr;
-    QAction *m_MMEditReset = nullptr;
-    QAction *m_MMEditFind = nullptr;
-    QAction *m_MMEditCopy = nullptr;
-    QAction *m_MMEditSettings = nullptr;
     QAction *m_MMHelpContents = nullptr;
-    QAction *m_MMHelpAbout = nullptr;
 };

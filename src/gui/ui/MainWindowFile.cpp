@@ -1,20 +1,16 @@
 // File | Open and File | Exit.
 #include "gui/ui/MainWindow.h"
 
-#include "core/index/IndexCleaner.h"
 #include "gui/platform/Dialogs.h"
-#include "core/text/StatusTexts.h"
-#include "gui/ui/BusyCursor.h"
 
 #include <QFileInfo>
-#include <QLabel>
 
 void MainWindow::MMFileOpenClick()
 {
     openIndexFile();
 }
 
-bool MainWindow::openIndexFile()
+MainWindow::IndexLoad MainWindow::openIndexFile()
 {
     OpenFileRequest request;
     request.title = QStringLiteral("Y-DNA SNP Index file");
@@ -24,11 +20,11 @@ bool MainWindow::openIndexFile()
     request.fileName = m_openDialogFileName;
     const QString path = Dialogs::OpenFile(this, request);
     if (path.isEmpty())
-        return false;
+        return IndexLoad::NothingLoaded;
     m_openDialogFileName = path;
     const QFileInfo chosen(path);
     if (!chosen.isFile())
-        return false;
+        return IndexLoad::NothingLoaded;
 
     QString folder = chosen.absolutePath();
     if (!folder.endsWith(u'/'))
@@ -36,19 +32,10 @@ bool MainWindow::openIndexFile()
     m_values.settings.DownloadDir = folder;
     m_values.settings.SNPFileName = chosen.fileName();
     ResetForm();
-    {
-        BusyCursor busy;
-        UpdateBracket bracket(m_indexGrid);
-        m_indexGrid.Clear();
-        m_indexGrid.LoadFromCSV(path, -1);
-    }
+    loadIndex(path);
     SetColumnTitles();
-    {
-        BusyCursor busy;
-        CleanIndex(m_indexGrid, m_values.settings.WordWrap, m_values.UserFormatSettings);
-    }
     showEntryCount();
-    return true;
+    return IndexLoad::Loaded;
 }
 
 void MainWindow::MMFileExitClick()

@@ -6,34 +6,7 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kKeyR = 82;
-constexpr int kF1 = 112;
-constexpr int kF3 = 114;
-constexpr int kF4 = 115;
-
-// The key code the handler sees: the virtual-key number for the keys it knows, and 0 for a
-// plain typed character, so that a typed r never counts as the R key.
-int keyCode(const QKeyEvent &event)
-{
-    const Qt::KeyboardModifiers commandModifiers = event.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return kEnter;
-    case Qt::Key_F1:
-        return kF1;
-    case Qt::Key_F3:
-        return kF3;
-    case Qt::Key_F4:
-        return kF4;
-    case Qt::Key_R:
-        return commandModifiers ? kKeyR : 0;
-    default:
-        return 0;
-    }
-}
-
+// Alt with no Shift, Ctrl or Meta; a keypad key's own modifier does not count.
 bool altAlone(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & (Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier))
@@ -44,31 +17,32 @@ bool altAlone(Qt::KeyboardModifiers modifiers)
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    int key = keyCode(*event);
-    FormKeyDown(key, event->modifiers());
-    event->accept();
+    FormKeyDown(event);
 }
 
-void MainWindow::FormKeyDown(int &key, Qt::KeyboardModifiers modifiers)
+// Every key that reaches the window ends here, handled or not, so that nothing else acts on
+// it afterwards: Alt+F4 and Alt+Space get no default handling.
+void MainWindow::FormKeyDown(QKeyEvent *event)
 {
-    const int pressed = key;
-    key = 0;
-    switch (pressed) {
-    case kEnter:
-        guarded([this] { DoIt(); });
+    event->accept();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        run(&MainWindow::DoIt);
         break;
-    case kKeyR:
-        if (altAlone(modifiers))
-            guarded([this] { ResetForm(); });
+    case Qt::Key_R:
+        // A typed r or R (no Alt) is text for the focused control, never the command.
+        if (altAlone(event->modifiers()))
+            run(&MainWindow::ResetForm);
         break;
-    case kF1:
-        guarded([this] { MMHelpContentsClick(); });
+    case Qt::Key_F1:
+        run(&MainWindow::MMHelpContentsClick);
         break;
-    case kF3:
-        guarded([this] { FindNextMatch(); });
+    case Qt::Key_F3:
+        run(&MainWindow::findNext);
         break;
-    case kF4:
-        if (altAlone(modifiers))
+    case Qt::Key_F4:
+        if (altAlone(event->modifiers()))
             QCoreApplication::quit();
         break;
     default:

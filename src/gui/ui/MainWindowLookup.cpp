@@ -36,9 +36,9 @@ void MainWindow::DoIt()
 
     const QString haplogroup = m_indexGrid.Cells(SnpColumn::Haplogroup, row);
     FillDownstreamList(m_indexGrid, m_resultGrid, haplogroup);
-    m_tmsGrid->raise();
+    bringToFront(m_tmsGrid);
     m_resultGrid.SetSortColumn(ColumnIndex(SnpColumn::Haplogroup));
-    setOutputCommandsEnabled(true);
+    m_outputCommands.setEnabled(true);
     m_lblRecCount->setText(QStringLiteral("SNP Count: ") + QString::number(m_resultGrid.RowCount() - 1));
     SetColumnTitles();
     m_tmsGrid->setFocus();
@@ -48,10 +48,10 @@ void MainWindow::ResetForm()
 {
     for (QLabel *detail : {m_lblHaplo, m_lblNames, m_lblRSnumber, m_lblLocation, m_lblMutation})
         detail->clear();
-    m_lblRecCount->setText(RecordsText(m_indexGrid.RowCount() - 1, m_values.UserFormatSettings));
-    m_tmsGridSNP->raise();
+    m_lblRecCount->setText(RecordsText(m_indexGrid.RowCount() - 1, m_values.userFormatSettings));
+    bringToFront(m_tmsGridSNP);
     m_tmsGridSNP->SetTopRow(kResetTopRow);
-    setOutputCommandsEnabled(false);
+    m_outputCommands.setEnabled(false);
     m_edSNP->clear();
     m_edSNP->setFocus();
 }
@@ -59,6 +59,17 @@ void MainWindow::ResetForm()
 void MainWindow::bResetClick()
 {
     ResetForm();
+}
+
+void MainWindow::MMEditResetClick()
+{
+    ResetForm();
+}
+
+// Both grids fill the same area; the one in front is the one the user sees.
+void MainWindow::bringToFront(SnpGridView *grid)
+{
+    grid->raise();
 }
 
 void MainWindow::SetColumnTitles()
@@ -79,23 +90,23 @@ void MainWindow::MakeColumnsReadOnly()
 
 void MainWindow::lookUpSelectedRow(SnpGridView *grid)
 {
-    m_edSNP->setText(grid->grid().Cells(SnpColumn::Snp, grid->SelectedRow()));
+    m_edSNP->setText(grid->grid().Cells(SnpColumn::Snp, grid->selectedRow()));
     DoIt();
 }
 
 void MainWindow::MMEditFindClick()
 {
-    m_values.FindText.clear();
-    QString text = m_values.FindText;
+    m_values.findText.clear();
+    QString text = m_values.findText;
     if (!Dialogs::InputQuery(this, QStringLiteral("Look up SNPs"), QStringLiteral("Enter SNP (or portion): "), text)
         || text.isEmpty())
         return;
-    m_values.FindText = text;
+    m_values.findText = text;
     UpdateBracket bracket(m_indexGrid);
     ResetForm();
-    const CellRef match = m_indexGrid.FindFirst(m_values.FindText);
+    const CellRef match = m_indexGrid.FindFirst(m_values.findText);
     if (!match.isValid()) {
-        Dialogs::Information(this, m_values.FindText + QStringLiteral(" not found"));
+        Dialogs::Information(this, m_values.findText + QStringLiteral(" not found"));
     } else {
         m_tmsGridSNP->SelectRows(match.row, match.row);
         m_tmsGridSNP->SetTopRow(match.row);
@@ -103,7 +114,7 @@ void MainWindow::MMEditFindClick()
     }
 }
 
-void MainWindow::FindNextMatch()
+void MainWindow::findNext()
 {
     const CellRef match = m_indexGrid.FindNext();
     if (!match.isValid()) {

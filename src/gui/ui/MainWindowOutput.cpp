@@ -1,10 +1,23 @@
-// The output commands that hand the downstream list to other programs.
+// The output commands, which hand the downstream list to the printer, a PDF file or the
+// clipboard.
 #include "gui/ui/MainWindow.h"
 
 #include "core/text/ClipboardBlock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+
+void MainWindow::MMFilePrintClick()
+{
+}
+
+void MainWindow::bPrintClick()
+{
+}
+
+void MainWindow::bExportClick()
+{
+}
 
 void MainWindow::MMEditCopyClick()
 {

@@ -1,16 +1,13 @@
-// The start-up sequence, the start message and the help command.
+// The start-up sequence, loading an index and the start message.
 #include "gui/ui/MainWindow.h"
 
 #include "core/KelvError.h"
 #include "core/index/IndexCleaner.h"
+#include "core/text/StatusTexts.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Shell.h"
-#include "core/text/StatusTexts.h"
 #include "gui/ui/BusyCursor.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,16 +29,11 @@ const QString kAfterDownloadMessage = QStringLiteral(
 
 constexpr int kDownloadPauseMs = 4000;
 
-bool isFile(const QString &path)
-{
-    return QFileInfo(path).isFile();
-}
-
 } // namespace
 
 void MainWindow::FormCreate()
 {
-    m_values.UserFormatSettings = NumberFormat::FromLocale(QLocale());
+    m_values.userFormatSettings = NumberFormat::FromLocale(QLocale());
     try {
         m_values.folders = InitFolders();
     } catch (const KelvError &error) {
@@ -51,61 +43,71 @@ void MainWindow::FormCreate()
 
     StoredFolderKeys folderKeys;
     try {
-        m_values.IniPath = IniPathFor(m_values.folders);
-        folderKeys = ReadSettings(m_values.IniPath, m_values.settings);
+        m_values.iniPath = IniPathFor(m_values.folders);
+        folderKeys = ReadSettings(m_values.iniPath, m_values.settings);
     } catch (const KelvError &error) {
         Dialogs::Error(this, error.message());
     }
     ApplyFolderKeys(folderKeys, m_values.folders, m_values.settings);
     m_openDialogFileName = m_values.settings.SNPFileName;
 
-    bool openCommandLoaded = false;
+    IndexLoad load = IndexLoad::NothingLoaded;
     // An index that cannot be read is reported, and the program starts with an empty index.
-    guarded([this, &openCommandLoaded] { loadStartupIndex(openCommandLoaded); });
+    guarded([this, &load] { load = loadStartupIndex(); });
 
     chooseHelpCaption();
-    if (!openCommandLoaded) {
-        BusyCursor busy;
-        CleanIndex(m_indexGrid, m_values.settings.WordWrap, m_values.UserFormatSettings);
-    }
+    // A loaded index is normalised as it loads; with none, this removes the empty
+    // placeholder rows the grid starts with.
+    if (load == IndexLoad::NothingLoaded)
+        CleanIndex(m_indexGrid, m_values.settings.WordWrap, m_values.userFormatSettings);
     SetColumnTitles();
     MakeColumnsReadOnly();
     ResetForm();
     showEntryCount();
 }
 
-void MainWindow::loadStartupIndex(bool &openCommandLoaded)
+MainWindow::IndexLoad MainWindow::loadStartupIndex()
 {
     const QString indexPath = JoinPath(m_values.settings.DownloadDir, m_values.settings.SNPFileName);
-    if (isFile(indexPath)) {
-        BusyCursor busy;
-        m_indexGrid.LoadFromCSV(indexPath, -1);
-        return;
+    if (QFileInfo(indexPath).isFile()) {
+        loadIndex(indexPath);
+        return IndexLoad::Loaded;
     }
-    makeDownloadOffer(indexPath, openCommandLoaded);
+    return makeDownloadOffer(indexPath);
 }
 
-void MainWindow::makeDownloadOffer(const QString &indexPath, bool &openCommandLoaded)
+MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
 {
     const QString question = QStringLiteral("Data file \"") + m_values.settings.SNPFileName
                              + QStringLiteral("\" not found\r\rDownload data file?");
     if (!Dialogs::Question(this, question))
-        return;
+        return IndexLoad::NothingLoaded;
     Shell::OpenURL(m_values.settings.DownloadURL);
     Dialogs::Pause(kDownloadPauseMs);
     Dialogs::Information(this, kAfterDownloadMessage);
-    if (isFile(indexPath)) {
-        BusyCursor busy;
-        m_indexGrid.LoadFromCSV(indexPath, -1);
-        return;
+    if (QFileInfo(indexPath).isFile()) {
+        loadIndex(indexPath);
+        return IndexLoad::Loaded;
     }
-    openCommandLoaded = openIndexFile();
+    return openIndexFile();
+}
+
+// Loads the file into the index grid and normalises it, the busy cursor showing meanwhile.
+void MainWindow::loadIndex(const QString &path)
+{
+    BusyCursor busy;
+    {
+        UpdateBracket bracket(m_indexGrid);
+        m_indexGrid.Clear();
+        m_indexGrid.LoadFromCSV(path, -1);
+    }
+    CleanIndex(m_indexGrid, m_values.settings.WordWrap, m_values.userFormatSettings);
 }
 
 void MainWindow::showEntryCount()
 {
     m_lblRecCount->setText(
-        EntryCountText(m_values.settings.SNPFileName, m_indexGrid.RowCount() - 1, m_values.UserFormatSettings));
+        EntryCountText(m_values.settings.SNPFileName, m_indexGrid.RowCount() - 1, m_values.userFormatSettings));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -123,34 +125,4 @@ void MainWindow::FormShow()
 {
     if (m_values.settings.ShowMessage)
         Dialogs::Information(this, kStartMessage);
-}
-
-QString MainWindow::helpFilePath(const QString &extension) const
-{
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
-    QString name = executable.fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0)
-        name.truncate(dot);
-    return executable.absoluteDir().filePath(name + extension);
-}
-
-void MainWindow::chooseHelpCaption()
-{
-    if (isFile(helpFilePath(QStringLiteral(".chm"))))
-        m_MMHelpContents->setText(QStringLiteral("&Help File"));
-    else if (isFile(helpFilePath(QStringLiteral(".pdf"))))
-        m_MMHelpContents->setText(QStringLiteral("&User Manual"));
-}
-
-void MainWindow::MMHelpContentsClick()
-{
-    const QString chm = helpFilePath(QStringLiteral(".chm"));
-    const QString pdf = helpFilePath(QStringLiteral(".pdf"));
-    if (isFile(chm))
-        Shell::OpenFile(chm);
-    else if (isFile(pdf))
-        Shell::OpenFile(pdf);
-    else
-        Dialogs::Information(this, QStringLiteral("See companion file ") + QFileInfo(pdf).fileName());
 }

@@ -7,13 +7,13 @@
 #include <QString>
 
 // The values that live from start-up to the end of the process: the standard folders, the
-// settings file's path, the locale's number formats captured at start-up, the settings
-// values and the last text of the Find prompt.
+// settings file's path (IniPath), the locale's number formats captured at start-up
+// (UserFormatSettings), the settings values and the last text of the Find prompt (FindText).
 struct ProcessValues
 {
     Folders folders;
-    QString IniPath;
-    NumberFormat UserFormatSettings;
+    QString iniPath;
+    NumberFormat userFormatSettings;
     SettingsValues settings;
-    QString FindText;
+    QString findText;
 };

@@ -185,7 +185,7 @@ int SnpGridView::TopRow() const
     return rowAt(0) + 1;
 }
 
-int SnpGridView::TitleRowHeight() const
+int SnpGridView::titleRowHeight() const
 {
     return horizontalHeader()->height();
 }
@@ -200,7 +200,7 @@ void SnpGridView::SetColWidths(int column, float width)
     setColumnWidth(column, static_cast<int>(std::lround(width)));
 }
 
-float SnpGridView::ColWidth(int column) const
+float SnpGridView::colWidth(int column) const
 {
     if (column < 0 || static_cast<std::size_t>(column) >= m_columnWidths.size())
         return 0;

@@ -29,17 +29,17 @@ public:
     GridKind kind() const { return m_kind; }
     CellLayout layoutFor(int column, int row, CellState state) const;
 
-    int SelectedRow() const { return m_selectedRow; }
+    int selectedRow() const { return m_selectedRow; }
     void SelectRows(int fromRow, int toRow);
     // Scrolls so that the row is the first one shown below the titles, as far as the grid
     // can scroll; the row is first limited to 1 .. RowCount - 1.
     void SetTopRow(int row);
     int TopRow() const;
-    int TitleRowHeight() const;
+    int titleRowHeight() const;
 
     // Widths as computed, in single precision; a negative width is stored as 0.
     void SetColWidths(int column, float width);
-    float ColWidth(int column) const;
+    float colWidth(int column) const;
 
 signals:
     void gridEnterPressed(SnpGridView *grid);

@@ -1,0 +1,7 @@
+// Edit | Settings.
+#include "gui/ui/MainWindow.h"
+
+void MainWindow::MMEditSettingsClick()
+{
+    emit settingsRequested();
+}
