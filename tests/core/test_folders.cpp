@@ -100,31 +100,36 @@ void TestFolders::joinPathRejectsNul()
 
 void TestFolders::initFolders_data()
 {
-    QTest::addColumn<QString>("userDirs");
-    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QByteArray>("userDirs");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("downloads");
 
-    QTest::newRow("default Documents folder") << QString() << QString();
+    QTest::newRow("default folders") << QByteArray() << "Documents" << "Desktop" << "Downloads";
+    // The Desktop and Downloads folders are the desktop's own, not the ones beside Documents.
     QTest::newRow("Documents moved by user-dirs.dirs")
-        << QStringLiteral("XDG_DOCUMENTS_DIR=\"$HOME/Files/Documents\"\n") << QStringLiteral("Files/");
+        << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Files/Documents\"\n") << "Files/Documents" << "Desktop"
+        << "Downloads";
+    QTest::newRow("Desktop and Downloads localized by user-dirs.dirs")
+        << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9" "chargements\"\n")
+        << "Documents" << "Bureau" << QStringLiteral("T\u00E9l\u00E9chargements");
 }
 
 void TestFolders::initFolders()
 {
-    QFETCH(QString, userDirs);
-    QFETCH(QString, profile);
-    if (!userDirs.isNull()) {
-        QVERIFY(QDir().mkpath(inHome(QStringLiteral(".config"))));
-        QFile file(inHome(QStringLiteral(".config/user-dirs.dirs")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(userDirs.toUtf8());
-    }
+    QFETCH(QByteArray, userDirs);
+    QFETCH(QString, documents);
+    QFETCH(QString, desktop);
+    QFETCH(QString, downloads);
+    if (!userDirs.isNull())
+        m_home->writeUserDirs(userDirs);
 
     const Folders folders = InitFolders();
 
-    QCOMPARE(folders.DocumentsDir, inHome(profile + "Documents"));
-    QCOMPARE(folders.DesktopDir, inHome(profile + "Desktop"));
-    QCOMPARE(folders.ProfileDownloadsDir, inHome(profile + "Downloads"));
-    QCOMPARE(folders.DocumentsDownloadsDir, inHome(profile + "Documents/Downloads"));
+    QCOMPARE(folders.DocumentsDir, inHome(documents));
+    QCOMPARE(folders.DesktopDir, inHome(desktop));
+    QCOMPARE(folders.ProfileDownloadsDir, inHome(downloads));
+    QCOMPARE(folders.DocumentsDownloadsDir, inHome(documents + "/Downloads"));
     QCOMPARE(folders.DefaultDownloadDir, folders.DocumentsDir);
     QCOMPARE(folders.AppDataRoot, inHome(QStringLiteral(".config")));
     QCOMPARE(folders.AppDataDir, inHome(QStringLiteral(".config/Dunmarrow/KELV")));

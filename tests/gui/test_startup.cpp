@@ -38,7 +38,7 @@ QString question(const QString &fileName)
 }
 
 // Where a test puts the index file before start-up.
-enum class Placement { ProfileDownloads, DocumentsDownloads, FolderFromSettings };
+enum class Placement { ProfileDownloads, DocumentsDownloads, FolderFromSettings, RelocatedDesktopFolders };
 
 } // namespace
 
@@ -66,17 +66,22 @@ void TestStartup::indexFound_data()
 {
     QTest::addColumn<Placement>("placement");
     QTest::addColumn<QString>("expectedStatus");
+    QTest::addColumn<QString>("exportDir");
 
-    QTest::newRow("Downloads next to Documents") << Placement::ProfileDownloads << kBundledEntries;
-    QTest::newRow("Downloads inside Documents") << Placement::DocumentsDownloads << kBundledEntries;
+    const QString desktop = QStringLiteral("Desktop");
+    QTest::newRow("Downloads next to Documents") << Placement::ProfileDownloads << kBundledEntries << desktop;
+    QTest::newRow("Downloads inside Documents") << Placement::DocumentsDownloads << kBundledEntries << desktop;
     QTest::newRow("folder and name from the settings file")
-        << Placement::FolderFromSettings << QStringLiteral("Y index 2015.csv:  20,780 entries");
+        << Placement::FolderFromSettings << QStringLiteral("Y index 2015.csv:  20,780 entries") << desktop;
+    QTest::newRow("Downloads and Desktop localized by the desktop's user folders")
+        << Placement::RelocatedDesktopFolders << kBundledEntries << QStringLiteral("Bureau");
 }
 
 void TestStartup::indexFound()
 {
     QFETCH(Placement, placement);
     QFETCH(QString, expectedStatus);
+    QFETCH(QString, exportDir);
 
     TestHome home;
     QString downloadDir = home.downloads();
@@ -99,6 +104,13 @@ void TestStartup::indexFound()
         // A file of the default name in the default folder is not the configured one.
         writeFile(home.downloads() + QStringLiteral("/SNP-Index.csv"), "");
         break;
+    case Placement::RelocatedDesktopFolders:
+        home.writeUserDirs("XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9" "chargements\"\n"
+                           "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
+        downloadDir = home.path(QStringLiteral("T\u00E9l\u00E9chargements"));
+        QVERIFY(QDir().mkpath(downloadDir));
+        QVERIFY(QFile::copy(QStringLiteral(KELV_BUNDLED_INDEX), downloadDir + QStringLiteral("/SNP-Index.csv")));
+        break;
     }
     ScriptedDialogs dialogs;
     MainWindow window;
@@ -107,7 +119,7 @@ void TestStartup::indexFound()
     QVERIFY(dialogs.opened.isEmpty());
     QCOMPARE(statusText(window), expectedStatus);
     QCOMPARE(window.values().settings.DownloadDir, downloadDir);
-    QCOMPARE(window.values().settings.ExportDir, home.path(QStringLiteral("Desktop")));
+    QCOMPARE(window.values().settings.ExportDir, home.path(exportDir));
 
     // Loaded, normalised, titled and protected.
     const SnpGrid &index = window.indexGrid();

@@ -47,16 +47,19 @@ QString ChooseDownloadDir(const Folders &folders)
 Folders InitFolders()
 {
     return InitFoldersFrom(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                           QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                           QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
-Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot)
+Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot, const QString &desktopDir,
+                        const QString &downloadsDir)
 {
     Folders folders;
     folders.DocumentsDir = documentsDir;
     const QString profileDir = ParentFolder(documentsDir);
-    folders.DesktopDir = JoinPath(profileDir, u"Desktop");
-    folders.ProfileDownloadsDir = JoinPath(profileDir, u"Downloads");
+    folders.DesktopDir = desktopDir.isEmpty() ? JoinPath(profileDir, u"Desktop") : desktopDir;
+    folders.ProfileDownloadsDir = downloadsDir.isEmpty() ? JoinPath(profileDir, u"Downloads") : downloadsDir;
     folders.DocumentsDownloadsDir = JoinPath(documentsDir, u"Downloads");
     folders.DefaultDownloadDir = ChooseDownloadDir(folders);
     folders.AppDataRoot = appDataRoot;

@@ -4,8 +4,9 @@
 #include <QStringView>
 
 // The standard folders of the user, computed once at start-up and fixed for the process.
-// The Desktop and Downloads folders are taken next to the Documents folder, in the folder
-// that holds it (the profile folder).
+// The Desktop and Downloads folders are the desktop's own (on Linux the XDG user folders,
+// which may be localized or moved); where the desktop reports none, they are taken next to
+// the Documents folder, in the folder that holds it (the profile folder).
 struct Folders
 {
     QString DocumentsDir;
@@ -20,18 +21,19 @@ struct Folders
     QString DefaultDownloadDir;
 };
 
-// The folders of the user running the program: Documents from QStandardPaths, and as the
-// application-data root the generic configuration folder (~/.config), so the per-user data
-// folder is ~/.config/Dunmarrow/KELV. See InitFoldersFrom.
+// The folders of the user running the program: Documents, Desktop and Downloads from
+// QStandardPaths, and as the application-data root the generic configuration folder
+// (~/.config), so the per-user data folder is ~/.config/Dunmarrow/KELV. See InitFoldersFrom.
 Folders InitFolders();
 
-// The folders derived from a Documents folder and an application-data root as the desktop
-// reports them. Creates AppDataDir with its missing parents; a failure to do so is not
-// reported, since the settings then fall back to their defaults. An empty appDataRoot makes
-// AppDataDir the relative path Dunmarrow/KELV, under the current folder. Throws
-// KelvError("Path is empty") for an empty documentsDir, whose parent cannot be taken;
-// nothing is created then.
-Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot);
+// The folders derived from the folders the desktop reports; an empty desktopDir or
+// downloadsDir is one it does not report. Creates AppDataDir with its missing parents; a
+// failure to do so is not reported, since the settings then fall back to their defaults. An
+// empty appDataRoot makes AppDataDir the relative path Dunmarrow/KELV, under the current
+// folder. Throws KelvError("Path is empty") for an empty documentsDir, whose parent cannot be
+// taken; nothing is created then.
+Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot,
+                        const QString &desktopDir = QString(), const QString &downloadsDir = QString());
 
 // Joins two path parts: an empty part yields the other, a rooted second part yields itself,
 // and otherwise the parts are joined with one "/" (none added when the first ends with one).
