@@ -54,7 +54,7 @@ private slots:
     void enterOnFocusedButton();
     void gridCommands_data();
     void gridCommands();
-    void enterBeyondShorterList();
+    void enterBeyondShorterIndex();
     void altF4_data();
     void altF4();
 
@@ -361,24 +361,25 @@ void TestFindKeys::gridCommands()
     QCOMPARE(QApplication::focusWidget(), driven.tmsGrid());
 }
 
-// The result grid's selected row outlives a lookup that leaves fewer rows.
-void TestFindKeys::enterBeyondShorterList()
+// The index grid's selected row outlives File | Open of a shorter index, beyond whose last
+// row its cells read as empty.
+void TestFindKeys::enterBeyondShorterIndex()
 {
     DrivenWindow driven(kFixture);
-    driven.lookUp(QStringLiteral("R1"));
-    driven.tmsGrid()->SelectRows(8, 8);
-    driven.lookUp(QStringLiteral("L1"));
-    QCOMPARE(driven.tmsGrid()->selectedRow(), 8);
-    const QStringList details = driven.details();
+    driven.tmsGridSNP()->SelectRows(8, 8);
+    driven.dialogs.script.openFileAnswers = {QStringLiteral(KELV_TEST_DATA_DIR "/small-index.csv")};
+    driven.action(Controls::MMFileOpen)->trigger();
+    QCOMPARE(driven.window->indexGrid().RowCount(), 5);
+    QCOMPARE(driven.tmsGridSNP()->selectedRow(), 8);
+    driven.tmsGridSNP()->setFocus();
 
     driven.press(Qt::Key_Return);
 
     QCOMPARE(driven.edSNP()->text(), QString());
     QCOMPARE(driven.messages(), QStringList());
-    QCOMPARE(driven.details(), details);
-    QCOMPARE(columnTexts(driven.window->resultGrid(), 0), (QStringList{"L1", "L1A", ""}));
-    QCOMPARE(driven.gridInFront(), driven.tmsGrid());
-    QVERIFY(driven.outputsEnabled());
+    QCOMPARE(driven.details(), QStringList(5, QString()));
+    QCOMPARE(driven.gridInFront(), driven.tmsGridSNP());
+    QVERIFY(driven.outputsDisabled());
 }
 
 void TestFindKeys::altF4_data()

@@ -24,6 +24,7 @@ private slots:
     void details_data();
     void details();
     void shorterListReplacesLonger();
+    void newListStartsAtItsTop();
     void emptyEntryDoesNothing();
     void reset_data();
     void reset();
@@ -144,6 +145,25 @@ void TestLookup::shorterListReplacesLonger()
     QCOMPARE(columnTexts(driven.window->resultGrid(), 0), (QStringList{"L1", "L1A", ""}));
     QCOMPARE(driven.window->resultGrid().RowCount(), 4);
     QCOMPARE(driven.tmsGrid()->model()->rowCount(), 3);
+}
+
+// The looked-up SNP's own haplogroup heads the list, so a new list is shown from row 1, with
+// row 1 selected, wherever the previous list was scrolled.
+void TestLookup::newListStartsAtItsTop()
+{
+    DrivenWindow driven;
+    driven.lookUp(QStringLiteral("M269"));
+    driven.tmsGrid()->SelectRows(700, 700);
+    driven.tmsGrid()->SetTopRow(700);
+    QTRY_COMPARE(driven.tmsGrid()->TopRow(), 700);
+
+    driven.lookUp(QStringLiteral("L21"));
+
+    QCOMPARE(driven.window->resultGrid().Cells(1, 1), QStringLiteral("R1b1a2a1a2c"));
+    QVERIFY(driven.window->resultGrid().RowCount() > 700);
+    QCOMPARE(driven.tmsGrid()->selectedRow(), 1);
+    QCOMPARE(driven.tmsGrid()->currentIndex().row(), 0);
+    QTRY_COMPARE(driven.tmsGrid()->TopRow(), 1);
 }
 
 void TestLookup::emptyEntryDoesNothing()

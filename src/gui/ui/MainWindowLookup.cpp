@@ -38,6 +38,9 @@ void MainWindow::DoIt()
     FillDownstreamList(m_indexGrid, m_resultGrid, haplogroup);
     bringToFront(m_tmsGrid);
     m_resultGrid.SetSortColumn(ColumnIndex(SnpColumn::Haplogroup));
+    // A new list starts at its top, where the looked-up SNP's own haplogroup is.
+    m_tmsGrid->SelectRows(1, 1);
+    m_tmsGrid->SetTopRow(1);
     m_outputCommands.setEnabled(true);
     m_lblRecCount->setText(QStringLiteral("SNP Count: ") + QString::number(m_resultGrid.RowCount() - 1));
     SetColumnTitles();
