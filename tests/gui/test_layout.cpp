@@ -9,6 +9,7 @@
 #include "gui/ui/SnpGridView.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ private slots:
     void columnWidthsRule_data();
     void columnWidthsRule();
     void columnWidthsFollowTheWindow();
+    void nothingClippedAtDefaultSize();
     void titleCells_data();
     void titleCells();
     void dataCells_data();
@@ -183,6 +185,42 @@ void TestLayout::columnWidthsFollowTheWindow()
     QTRY_COMPARE(window.findChild<QWidget *>(QString(Controls::loGrid))->width(), 640 + kGrowth);
     checkWidths(640 + kGrowth);
     QCOMPARE(indexView->columnWidth(6), 33);
+}
+
+// With the fallback face for "Segoe UI", every title and the widest rs number of the bundled
+// index fit their columns at the window's defined size.
+void TestLayout::nothingClippedAtDefaultSize()
+{
+    DrivenWindow shown;
+    QCOMPARE(shown.window->centralWidget()->size(), QSize(640, 562));
+    const SnpGrid &index = shown.window->indexGrid();
+    QString widestRsNumber;
+    for (int row = 1; row < index.RowCount(); ++row) {
+        if (index.CellView(3, row).size() > widestRsNumber.size())
+            widestRsNumber = index.Cells(3, row);
+    }
+    QVERIFY(widestRsNumber.startsWith(QStringLiteral("rs")));
+
+    for (SnpGridView *view : {shown.tmsGridSNP(), shown.tmsGrid()}) {
+        const auto room = [view](int column) { return view->columnWidth(column) - 2 * SnpGridView::kTextMargin; };
+        for (int column = 0; column < 6; ++column) {
+            const QFontMetrics title(view->layoutFor(column, 0, CellState::Fixed).font());
+            const QString text = index.Cells(column, 0);
+            QVERIFY2(title.horizontalAdvance(text) <= room(column),
+                     qPrintable(QStringLiteral("%1 in %2: %3 > %4")
+                                    .arg(text, view->objectName())
+                                    .arg(title.horizontalAdvance(text))
+                                    .arg(room(column))));
+        }
+        for (CellState state : {CellState::Normal, CellState::Selected}) {
+            const QFontMetrics data(view->layoutFor(3, 1, state).font());
+            QVERIFY2(data.horizontalAdvance(widestRsNumber) <= room(3),
+                     qPrintable(QStringLiteral("%1: %2 > %3")
+                                    .arg(widestRsNumber)
+                                    .arg(data.horizontalAdvance(widestRsNumber))
+                                    .arg(room(3))));
+        }
+    }
 }
 
 void TestLayout::titleCells_data()

@@ -5,6 +5,11 @@
 namespace {
 
 const QString kGridFont = QStringLiteral("Segoe UI");
+// Where "Segoe UI" is missing, faces about as narrow as it, before the wider DejaVu Sans that
+// fontconfig would pick: with it the "rs-number" title and long rs numbers are cut at the
+// window's defined width.
+const QStringList kGridFontFallbacks = {QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans"),
+                                        QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
 constexpr double kDataFontSize = 12;
 constexpr double kFixedFontSize = 14;
 
@@ -17,7 +22,8 @@ QColor argb(quint32 value)
 
 QFont CellLayout::font() const
 {
-    QFont result(fontFamily);
+    QFont result;
+    result.setFamilies(QStringList{fontFamily} + kGridFontFallbacks);
     // Sizes are in 1/96 inch; points are 1/72 inch.
     result.setPointSizeF(fontSize * 72.0 / 96.0);
     result.setBold(bold);

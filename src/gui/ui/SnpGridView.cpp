@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kRowHeight = 32;
-constexpr int kTextMargin = 4;
 
 void paintCell(QPainter *painter, const QRect &rect, const QString &text, const CellLayout &layout)
 {
@@ -28,7 +27,7 @@ void paintCell(QPainter *painter, const QRect &rect, const QString &text, const 
     const int flags = static_cast<int>(layout.horizontalAlignment) | Qt::AlignVCenter
                       | (layout.wordWrap ? Qt::TextWordWrap : 0);
     painter->setClipRect(rect);
-    painter->drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), flags, text);
+    painter->drawText(rect.adjusted(SnpGridView::kTextMargin, 0, -SnpGridView::kTextMargin, 0), flags, text);
     painter->restore();
 }
 

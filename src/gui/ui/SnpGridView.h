@@ -20,6 +20,9 @@ class SnpGridView : public QTableView
     Q_OBJECT
 
 public:
+    // The room left and right of a cell's text.
+    static constexpr int kTextMargin = 4;
+
     // wordWrap is read whenever a cell is drawn; titleRowHeight gives the height of the
     // result grid's title row, which sizes the titles of both grids.
     SnpGridView(SnpGrid &grid, GridKind kind, std::function<bool()> wordWrap,
