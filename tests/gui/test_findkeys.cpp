@@ -50,6 +50,8 @@ private slots:
     void keysThatDoNotReset();
     void altRResetsOnce_data();
     void altRResetsOnce();
+    void tabSkipsTheHiddenGrid_data();
+    void tabSkipsTheHiddenGrid();
     void enterOnFocusedButton_data();
     void enterOnFocusedButton();
     void gridCommands_data();
@@ -278,6 +280,37 @@ void TestFindKeys::altRResetsOnce()
     QCOMPARE(driven.gridInFront(), driven.tmsGridSNP());
     QVERIFY(driven.outputsDisabled());
     QCOMPARE(QApplication::focusWidget(), driven.edSNP());
+}
+
+void TestFindKeys::tabSkipsTheHiddenGrid_data()
+{
+    QTest::addColumn<bool>("lookedUp");
+    // Where the focus goes at each Tab from the entry box, round to the entry box again.
+    QTest::addColumn<QStringList>("stops");
+
+    // Print and eXport are disabled until a lookup, and a disabled button takes no focus.
+    QTest::newRow("index grid in front")
+        << false << QStringList{Controls::bReset, Controls::tmsGridSNP, Controls::edSNP};
+    QTest::newRow("result grid in front")
+        << true << QStringList{Controls::bReset, Controls::tmsGrid, Controls::bPrint, Controls::bExport, Controls::edSNP};
+}
+
+void TestFindKeys::tabSkipsTheHiddenGrid()
+{
+    QFETCH(bool, lookedUp);
+    QFETCH(QStringList, stops);
+
+    DrivenWindow driven(kFixture);
+    if (lookedUp)
+        driven.lookUp(QStringLiteral("R1"));
+    driven.edSNP()->setFocus();
+
+    QStringList focused;
+    for (int press = 0; press < stops.size(); ++press) {
+        driven.press(Qt::Key_Tab);
+        focused << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(focused, stops);
 }
 
 void TestFindKeys::enterOnFocusedButton_data()

@@ -50,10 +50,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     clientLayout->addWidget(m_loHeader);
     clientLayout->addWidget(m_loGrid, 1);
     setTabOrder(m_edSNP, m_bReset);
-    setTabOrder(m_bReset, m_bPrint);
-    setTabOrder(m_bPrint, m_bExport);
-    setTabOrder(m_bExport, m_tmsGridSNP);
+    setTabOrder(m_bReset, m_tmsGridSNP);
     setTabOrder(m_tmsGridSNP, m_tmsGrid);
+    setTabOrder(m_tmsGrid, m_bPrint);
+    setTabOrder(m_bPrint, m_bExport);
+    // Of the two grids only the one in front takes the focus; a grid that takes none would
+    // have no place in the order set above.
+    bringToFront(m_tmsGridSNP);
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     // The start-up sequence sizes the columns from the window's defined size.
     layout()->activate();
@@ -139,7 +142,6 @@ void MainWindow::buildGrids()
         connect(grid, &SnpGridView::gridDoubleClicked, this,
                 [this](SnpGridView *view) { guarded([this, view] { lookUpSelectedRow(view); }); });
     }
-    m_tmsGridSNP->raise();
 }
 
 void MainWindow::guarded(const std::function<void()> &command)

@@ -69,9 +69,13 @@ void MainWindow::MMEditResetClick()
     ResetForm();
 }
 
-// Both grids fill the same area; the one in front is the one the user sees.
+// Both grids fill the same area; the one in front is the one the user sees, and the only one
+// that Tab or a click can give the focus to.
 void MainWindow::bringToFront(SnpGridView *grid)
 {
+    SnpGridView *behind = grid == m_tmsGrid ? m_tmsGridSNP : m_tmsGrid;
+    behind->setFocusPolicy(Qt::NoFocus);
+    grid->setFocusPolicy(Qt::StrongFocus);
     grid->raise();
 }
 
