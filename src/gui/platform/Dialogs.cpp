@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
@@ -31,6 +32,20 @@ QString applicationTitle()
     return QStringLiteral("KELV");
 }
 
+// Shows a message box and returns the button that closed it. The text is shown as typed: a
+// Find text or a file name holding markup keeps its brackets.
+int runBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    if (buttons.testFlag(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
+    return box.exec();
+}
+
 } // namespace
 
 QStringList DialogScript::textsOf(ShownDialog::Kind kind) const
@@ -51,8 +66,7 @@ void Information(QWidget *parent, const QString &text)
         record(ShownDialog::Kind::Information, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
-    box.exec();
+    runBox(parent, QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
 }
 
 bool Question(QWidget *parent, const QString &text, bool noIsDefault)
@@ -61,11 +75,9 @@ bool Question(QWidget *parent, const QString &text, bool noIsDefault)
         record(ShownDialog::Kind::Question, text);
         return takeAnswer(g_script->questionAnswers, false);
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+                  noIsDefault ? QMessageBox::No : QMessageBox::Yes)
+           == QMessageBox::Yes;
 }
 
 QString ErrorBoxText(const QString &message)
@@ -82,8 +94,7 @@ void Error(QWidget *parent, const QString &text)
         record(ShownDialog::Kind::Error, shownText);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), shownText, QMessageBox::Ok, parent);
-    box.exec();
+    runBox(parent, QMessageBox::Critical, QStringLiteral("Error"), shownText, QMessageBox::Ok);
 }
 
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
@@ -99,6 +110,8 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
     QInputDialog dialog(parent);
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(value);
     if (auto *field = dialog.findChild<QLineEdit *>())
         field->setMaxLength(255);
