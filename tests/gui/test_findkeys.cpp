@@ -52,6 +52,8 @@ private slots:
     void altRResetsOnce();
     void tabSkipsTheHiddenGrid_data();
     void tabSkipsTheHiddenGrid();
+    void ctrlHomeAndCtrlEnd_data();
+    void ctrlHomeAndCtrlEnd();
     void enterOnFocusedButton_data();
     void enterOnFocusedButton();
     void gridCommands_data();
@@ -311,6 +313,44 @@ void TestFindKeys::tabSkipsTheHiddenGrid()
         focused << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(focused, stops);
+}
+
+void TestFindKeys::ctrlHomeAndCtrlEnd_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("index grid") << QString(Controls::tmsGridSNP);
+    QTest::newRow("result grid") << QString(Controls::tmsGrid);
+}
+
+// Ctrl+End goes to the last row of a long list and Ctrl+Home back to the first, as in any
+// table; the grid keeps the keys to itself.
+void TestFindKeys::ctrlHomeAndCtrlEnd()
+{
+    QFETCH(QString, grid);
+
+    DrivenWindow driven;
+    driven.lookUp(QStringLiteral("M269"));
+    if (grid == QLatin1String(Controls::tmsGridSNP))
+        driven.action(Controls::MMEditReset)->trigger();
+    SnpGridView *view = driven.gridInFront();
+    QCOMPARE(view->objectName(), grid);
+    const int lastRow = view->grid().RowCount() - 1;
+    QVERIFY(lastRow > 1000);
+    view->setFocus();
+    WindowKeyLog keys(driven.window.get());
+
+    driven.press(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view->selectedRow(), lastRow);
+    QTRY_VERIFY(view->TopRow() > lastRow - 20);
+    QCOMPARE(view->rowAt(view->viewport()->height() - 1), lastRow - 1);
+
+    driven.press(Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(view->selectedRow(), 1);
+    QTRY_COMPARE(view->TopRow(), 1);
+
+    QCOMPARE(keys.count(Qt::Key_End) + keys.count(Qt::Key_Home), 0);
+    QCOMPARE(driven.gridInFront(), view);
+    QCOMPARE(driven.messages(), QStringList());
 }
 
 void TestFindKeys::enterOnFocusedButton_data()

@@ -209,7 +209,9 @@ float SnpGridView::colWidth(int column) const
 void SnpGridView::keyPressEvent(QKeyEvent *event)
 {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    if (isNavigationKey(event->key()) && !ctrl) {
+    // Ctrl+Home and Ctrl+End go to the first and the last row, as in any table.
+    const bool toFirstOrLastRow = ctrl && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End);
+    if ((isNavigationKey(event->key()) && !ctrl) || toFirstOrLastRow) {
         QTableView::keyPressEvent(event);
         event->accept();
         return;
