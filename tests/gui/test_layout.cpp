@@ -36,6 +36,7 @@ private slots:
     void headerControls();
     void areasFillTheClientArea();
     void titleLook();
+    void headerReadableAtMinimumSize();
     void columnWidthsRule_data();
     void columnWidthsRule();
     void columnWidthsFollowTheWindow();
@@ -121,6 +122,45 @@ void TestLayout::titleLook()
     QVERIFY(!title->wordWrap());
 }
 
+
+// However small the user makes the window, the two title lines stay clear of the buttons
+// beside them, the texts of the details panel and the status label fit, and the grid shows
+// its titles and a few rows.
+void TestLayout::headerReadableAtMinimumSize()
+{
+    DrivenWindow shown;
+    const QString entryCount = shown.label(Controls::lblRecCount)->text();
+    shown.window->resize(1, 1);
+    QTRY_COMPARE(shown.window->size(), shown.window->minimumSize());
+    QTRY_VERIFY(shown.window->centralWidget()->width() < 640);
+    QVERIFY(shown.control(Controls::loGrid)->height() >= 4 * 32);
+
+    const auto textFits = [&](const char *name) {
+        const QLabel *label = shown.label(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(QStringLiteral("%1: \"%2\" in %3").arg(name, label->text()).arg(label->width())));
+        QVERIFY(shown.control(Controls::loHeader)->rect().contains(label->geometry()));
+    };
+    for (const char *title : {Controls::lblTitle, Controls::lblTitle2}) {
+        const QLabel *label = shown.label(title);
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        QRect text = label->geometry();
+        text.setLeft(text.center().x() - textWidth / 2);
+        text.setWidth(textWidth);
+        for (const char *control : {Controls::edSNP, Controls::bReset, Controls::bPrint, Controls::bExport}) {
+            QVERIFY2(!text.intersects(shown.control(control)->geometry()),
+                     qPrintable(QStringLiteral("%1 over %2").arg(title, control)));
+        }
+    }
+    QVERIFY(!shown.control(Controls::bPrint)->geometry().intersects(shown.control(Controls::bReset)->geometry()));
+    textFits(Controls::lblRecCount);
+    QCOMPARE(shown.label(Controls::lblRecCount)->text(), entryCount);
+
+    shown.lookUp(QStringLiteral("M269"));
+    for (const char *name : Controls::kDetailsPanel)
+        textFits(name);
+    textFits(Controls::lblRecCount);
+}
 
 void TestLayout::columnWidthsRule_data()
 {

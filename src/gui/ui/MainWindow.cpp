@@ -16,6 +16,10 @@ namespace {
 
 constexpr QSize kClientSize(640, 562);
 constexpr QSize kHeaderSize(640, 124);
+// The grid area keeps room for the title row and three rows.
+constexpr int kMinimumGridHeight = 4 * 32;
+// Space kept between a title text and the buttons beside it.
+constexpr int kTitleClearance = 8;
 
 template<typename Widget>
 Widget *named(Widget *widget, const char *name)
@@ -57,7 +61,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // Of the two grids only the one in front takes the focus; a grid that takes none would
     // have no place in the order set above.
     bringToFront(m_tmsGridSNP);
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    const int menuHeight = menuBar()->sizeHint().height();
+    resize(kClientSize.width(), kClientSize.height() + menuHeight);
+    setMinimumSize(narrowestReadableWidth(), menuHeight + kHeaderSize.height() + kMinimumGridHeight);
     // The start-up sequence sizes the columns from the window's defined size.
     layout()->activate();
     FormCreate();
@@ -122,6 +128,30 @@ QPushButton *MainWindow::addButton(const char *name, const QString &caption, con
     connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     m_loHeader->place(button, designRect, anchor);
     return button;
+}
+
+// The narrowest window whose header stays readable. The title lines and the right-hand
+// column of labels stretch with the window, losing as much width as it does; each may lose
+// only what it can spare. Measured while the header has its designed size.
+int MainWindow::narrowestReadableWidth() const
+{
+    int spare = m_loHeader->width();
+    // A centred title text stays clear of the Reset button on its left; the buttons on the
+    // right lie further off.
+    for (const QLabel *title : {m_lblTitle, m_lblTitle2}) {
+        const int text = title->fontMetrics().horizontalAdvance(title->text());
+        const int clearOfReset = m_bReset->geometry().right() + 1 + kTitleClearance - title->x();
+        spare = std::min(spare, title->width() - text - 2 * clearOfReset);
+    }
+    // The right-hand labels keep room for texts as wide as they show for the bundled index.
+    const std::pair<const QLabel *, QString> widestTexts[] = {
+        {m_lblRSnumber, QStringLiteral("rs number: rs000000000")},
+        {m_lblLocation, QStringLiteral("Location: 00,000,000..00,000,000")},
+        {m_lblRecCount, QStringLiteral("SNP-Index.csv:  00,000 entries")},
+    };
+    for (const auto &[label, text] : widestTexts)
+        spare = std::min(spare, label->width() - label->fontMetrics().horizontalAdvance(text));
+    return m_loHeader->width() - std::max(spare, 0);
 }
 
 void MainWindow::buildGrids()

@@ -73,6 +73,7 @@ private:
     void buildGrids();
     QPushButton *addButton(const char *name, const QString &caption, const QRect &designRect,
                            AnchoredPanel::Anchor anchor, Handler handler);
+    int narrowestReadableWidth() const;
     void createFileActions();
     void createEditActions();
     void createHelpActions();
