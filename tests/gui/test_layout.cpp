@@ -48,6 +48,7 @@ private slots:
     void textColourByState_data();
     void textColourByState();
     void ruleReadsSettingAndResultTitleRow();
+    void currentColumnTitleShownSelected();
 };
 
 void TestLayout::headerControls_data()
@@ -267,32 +268,39 @@ void TestLayout::titleCells_data()
 {
     QTest::addColumn<GridKind>("grid");
     QTest::addColumn<int>("column");
+    QTest::addColumn<CellState>("state");
     QTest::addColumn<double>("resultTitleRowHeight");
     QTest::addColumn<double>("fontSize");
+    QTest::addColumn<QColor>("fill");
 
+    const QColor fixed = QColor::fromRgba(0xFFEEF2F9);
     for (const auto &[grid, gridName] : {std::pair{GridKind::Index, "index"}, std::pair{GridKind::Result, "result"}}) {
         // Column 7 exists only in an index loaded from a file with more than six fields.
         for (int column : {0, 1, 2, 3, 4, 5, 7})
-            QTest::addRow("%s grid, column %d", gridName, column) << grid << column << 32.0 << 12.8;
+            QTest::addRow("%s grid, column %d", gridName, column) << grid << column << CellState::Fixed << 32.0 << 12.8 << fixed;
+        QTest::addRow("%s grid, shown as selected", gridName)
+            << grid << 3 << CellState::FixedSelected << 32.0 << 12.8 << QColor::fromRgba(0xFFB0C4DE);
     }
-    QTest::newRow("title row 40 high") << GridKind::Index << 2 << 40.0 << 16.0;
+    QTest::newRow("title row 40 high") << GridKind::Index << 2 << CellState::Fixed << 40.0 << 16.0 << fixed;
 }
 
 void TestLayout::titleCells()
 {
     QFETCH(GridKind, grid);
     QFETCH(int, column);
+    QFETCH(CellState, state);
     QFETCH(double, resultTitleRowHeight);
     QFETCH(double, fontSize);
+    QFETCH(QColor, fill);
 
-    const CellLayout base = BaseCellLayout(grid, column, 0, CellState::Fixed);
+    const CellLayout base = BaseCellLayout(grid, column, 0, state);
     for (bool wordWrap : {false, true}) {
-        const CellLayout layout = LayoutForCell(grid, column, 0, CellState::Fixed, wordWrap, resultTitleRowHeight);
+        const CellLayout layout = LayoutForCell(grid, column, 0, state, wordWrap, resultTitleRowHeight);
         QCOMPARE(layout.fontSize, fontSize);
         QCOMPARE(layout.textColor, QColor::fromRgba(0xFF808080));
         QVERIFY(layout.bold);
         QCOMPARE(layout.horizontalAlignment, Qt::AlignHCenter);
-        QCOMPARE(layout.fill, QColor::fromRgba(0xFFEEF2F9));
+        QCOMPARE(layout.fill, fill);
         QCOMPARE(layout.wordWrap, base.wordWrap);
         QCOMPARE(layout.fontFamily, QStringLiteral("Segoe UI"));
     }
@@ -391,6 +399,32 @@ void TestLayout::ruleReadsSettingAndResultTitleRow()
     indexView->horizontalHeader()->setFixedHeight(50);
     for (SnpGridView *view : {indexView, resultView})
         QCOMPARE(view->layoutFor(1, 0, CellState::Fixed).fontSize, 16.0);
+}
+
+// While a grid has the focus, the title of its current cell's column is drawn in the fixed
+// selected layout; the other titles, and all of them once the focus leaves, in the fixed one.
+void TestLayout::currentColumnTitleShownSelected()
+{
+    DrivenWindow shown;
+    SnpGridView *view = shown.tmsGridSNP();
+    QHeaderView *titles = view->horizontalHeader();
+    const auto fillOf = [titles](int column) {
+        const QImage image = titles->grab().toImage();
+        return QColor(image.pixel(titles->sectionViewportPosition(column) + 3, 3));
+    };
+    const QColor fixed = QColor::fromRgba(0xFFEEF2F9);
+    const QColor fixedSelected = QColor::fromRgba(0xFFB0C4DE);
+
+    view->setFocus();
+    shown.press(Qt::Key_Right);
+    shown.press(Qt::Key_Right);
+    QCOMPARE(view->currentIndex().column(), 2);
+    QTRY_COMPARE(fillOf(2), fixedSelected);
+    for (int column : {0, 1, 3, 4, 5})
+        QCOMPARE(fillOf(column), fixed);
+
+    shown.edSNP()->setFocus();
+    QTRY_COMPARE(fillOf(2), fixed);
 }
 
 QTEST_MAIN(TestLayout)

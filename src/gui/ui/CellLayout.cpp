@@ -37,7 +37,8 @@ CellLayout BaseCellLayout(GridKind grid, int column, int row, CellState state)
     layout.fontSize = kDataFontSize;
     switch (state) {
     case CellState::Fixed:
-        layout.fill = argb(0xFFEEF2F9);
+    case CellState::FixedSelected:
+        layout.fill = argb(state == CellState::Fixed ? 0xFFEEF2F9 : 0xFFB0C4DE);
         layout.textColor = argb(0xFF454545);
         layout.fontSize = kFixedFontSize;
         layout.bold = true;

@@ -18,7 +18,7 @@ struct CellLayout
     QFont font() const;
 };
 
-enum class CellState { Normal, Band, Selected, Focused, Fixed };
+enum class CellState { Normal, Band, Selected, Focused, Fixed, FixedSelected };
 enum class GridKind { Index, Result };
 
 // The layout that the grid's appearance and column settings give a cell before the

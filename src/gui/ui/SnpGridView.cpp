@@ -59,7 +59,9 @@ public:
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
-        const CellLayout layout = m_view->layoutFor(logicalIndex, 0, CellState::Fixed);
+        // The title of the focused cell's column is shown as selected.
+        const bool selected = m_view->hasFocus() && m_view->currentIndex().column() == logicalIndex;
+        const CellLayout layout = m_view->layoutFor(logicalIndex, 0, selected ? CellState::FixedSelected : CellState::Fixed);
         paintCell(painter, rect, model()->headerData(logicalIndex, Qt::Horizontal).toString(), layout);
     }
 
@@ -122,6 +124,7 @@ SnpGridView::SnpGridView(SnpGrid &grid, GridKind kind, std::function<bool()> wor
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &SnpGridView::applySelectedRow);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SnpGridView::onSelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &SnpGridView::repaintTitles);
     applySelectedRow();
 }
 
@@ -177,6 +180,23 @@ void SnpGridView::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
     QMetaObject::invokeMethod(this, [this] { applyTopRow(); }, Qt::QueuedConnection);
+}
+
+void SnpGridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    repaintTitles();
+}
+
+void SnpGridView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    repaintTitles();
+}
+
+void SnpGridView::repaintTitles()
+{
+    horizontalHeader()->viewport()->update();
 }
 
 int SnpGridView::TopRow() const

@@ -11,7 +11,8 @@ class SnpGrid;
 class SnpGridModel;
 
 // A grid of the main window: a QTableView over an SnpGrid with the grid's look (title row
-// as header, row height 32, bands, whole-row selection, no editing, no column resizing)
+// as header, the current column's title shown as selected while the grid has the focus,
+// row height 32, bands, whole-row selection, no editing, no column resizing)
 // and its commands: the selected row, the top row, and Enter and double-click reported to
 // the window. The selected row is kept across model resets, as the grid's own state: after
 // a shorter list it may lie beyond the last row, where its cells read as empty.
@@ -53,8 +54,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyboardSearch(const QString &search) override;
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void repaintTitles();
     void applySelectedRow();
     void applyTopRow();
     void onSelectionChanged();
