@@ -66,6 +66,7 @@ private slots:
     void clearEmptiesEveryCellAndKeepsShape();
     void columnCountGrowsAndIsNeverLowered();
     void readOnlyMarksSurviveClear();
+    void takeCellsFromReplacesOnlyTheCells();
     void updateBracketSignals_data();
     void updateBracketSignals();
     void aboutToChangeComesBeforeTheChange_data();
@@ -262,6 +263,41 @@ void TestSnpGrid::clearEmptiesEveryCellAndKeepsShape()
     QCOMPARE(grid.Cells(7, 4), QStringLiteral("again"));
     QCOMPARE(grid.Cells(0, 0), QStringLiteral("SNP"));
     QCOMPARE(grid.Cells(0, 4), QString());
+}
+
+// The cells of a grid loaded on the side replace a grid's cells in one announced change; its
+// read-only marks, its search and its widest ColumnCount stay, as they do through Clear.
+void TestSnpGrid::takeCellsFromReplacesOnlyTheCells()
+{
+    SnpGrid grid;
+    fillFive(grid);
+    grid.RaiseColumnCount(8);
+    grid.SetColumnReadOnly(2, true);
+    QCOMPARE(grid.FindFirst(QStringLiteral("x")), (CellRef{-1, -1}));
+    QCOMPARE(grid.FindFirst(QStringLiteral("2")), (CellRef{5, 2}));
+    SnpGrid loaded;
+    fill(loaded, {{}, {"x1", "", "", "", "", "2"}, {"x2"}});
+    loaded.SetRowCount(3);
+    const Table cells = snapshot(loaded);
+    QSignalSpy about(&grid, &SnpGrid::aboutToChange);
+    QSignalSpy changed(&grid, &SnpGrid::changed);
+
+    grid.TakeCellsFrom(loaded);
+
+    QCOMPARE(about.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!grid.IsUpdating());
+    QCOMPARE(grid.RowCount(), 3);
+    QCOMPARE(grid.ColumnCount(), 8);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(snapshot(grid)[row].mid(0, 6), cells[row]);
+    QVERIFY(grid.IsColumnReadOnly(2));
+    QVERIFY(!grid.IsColumnReadOnly(1));
+    // The search goes on after its last match (column 5, row 2) with the same text.
+    QCOMPARE(grid.FindNext(), (CellRef{-1, -1}));
+    QCOMPARE(grid.FindNext(), (CellRef{0, 2}));
+    grid.SetCells(0, 2, QStringLiteral("x2, written later"));
+    QCOMPARE(grid.Cells(0, 2), QStringLiteral("x2, written later"));
 }
 
 void TestSnpGrid::columnCountGrowsAndIsNeverLowered()

@@ -34,7 +34,8 @@ class TestOpenCommand : public QObject
 private slots:
     void nothingToOpen_data();
     void nothingToOpen();
-    void emptyFile();
+    void failedOpenKeepsTheIndex_data();
+    void failedOpenKeepsTheIndex();
     void anotherIndexWhileListShown();
     void dialogOffersFolderAndLastChoice();
     void fileDialogSettings();
@@ -73,34 +74,44 @@ void TestOpenCommand::nothingToOpen()
     QCOMPARE(window.indexGrid().Cells(0, 1), QStringLiteral("12f2.1"));
 }
 
-void TestOpenCommand::emptyFile()
+void TestOpenCommand::failedOpenKeepsTheIndex_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
+}
+
+// A file that cannot be loaded is reported and changes nothing: the loaded index with its
+// titles, the list in front, the texts and the configured file all stay as they were.
+void TestOpenCommand::failedOpenKeepsTheIndex()
+{
+    QFETCH(QByteArray, bytes);
+
     WindowWithList shown;
     MainWindow &window = *shown.window;
-    const QString emptyFile = shown.home.path(QStringLiteral("Documents/empty.csv"));
-    writeFile(emptyFile, "");
-    shown.dialogs.script.openFileAnswers = {emptyFile};
+    const QStringList indexRows = rowsOf(window.indexGrid());
+    const QStringList listRows = rowsOf(window.resultGrid());
+    const QString status = statusText(window);
+    const QStringList details = detailsPanel(window);
+    const QString badFile = writeFile(shown.home.path(QStringLiteral("Documents/bad.csv")), bytes);
+    shown.dialogs.script.openFileAnswers = {badFile};
     trigger(window, Controls::MMFileOpen);
 
     QCOMPARE(shown.dialogs.shown(Kind::Error), QStringList{QStringLiteral("File is empty.")});
-    // The new file is already the configured one, and the form has been reset.
-    QCOMPARE(window.values().settings.DownloadDir, shown.home.path(QStringLiteral("Documents/")));
-    QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("empty.csv"));
-    QCOMPARE(statusText(window), QStringLiteral("Records:  20,780"));
-    QCOMPARE(detailsPanel(window), QStringList(5));
-    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGridSNP));
-    QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
+    QCOMPARE(rowsOf(window.indexGrid()), indexRows);
+    QCOMPARE(shown.tmsGridSNP()->model()->rowCount(), kBundledRows - 1);
+    QCOMPARE(rowsOf(window.resultGrid()), listRows);
+    QCOMPARE(statusText(window), status);
+    QCOMPARE(detailsPanel(window), details);
+    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGrid));
+    QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
+    QCOMPARE(window.values().settings.DownloadDir, shown.home.downloads());
+    QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
+    QVERIFY(!window.indexGrid().IsUpdating());
 
-    // Every cell emptied, the titles included; the number of rows kept.
-    const SnpGrid &index = window.indexGrid();
-    QVERIFY(!index.IsUpdating());
-    QCOMPARE(index.RowCount(), kBundledRows);
-    for (int row = 0; row < index.RowCount(); ++row) {
-        for (int column = 0; column < index.ColumnCount(); ++column) {
-            if (!index.CellView(column, row).isEmpty())
-                QFAIL(qPrintable(QStringLiteral("cell %1, %2 holds %3").arg(column).arg(row).arg(index.Cells(column, row))));
-        }
-    }
+    // The next lookup works on the kept index.
+    shown.lookUp(QStringLiteral("L21"));
+    QCOMPARE(shown.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: R1b1a2a1a2c"));
 }
 
 void TestOpenCommand::anotherIndexWhileListShown()

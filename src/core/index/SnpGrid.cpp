@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -277,6 +278,18 @@ void SnpGrid::Clear()
     m_spans.clear();
     m_arena.resize(0);
     m_wasted = 0;
+    EndUpdate();
+}
+
+void SnpGrid::TakeCellsFrom(SnpGrid &source)
+{
+    BeginUpdate();
+    noteChange();
+    m_arena = std::exchange(source.m_arena, QString());
+    m_spans = std::exchange(source.m_spans, {});
+    m_rows = std::exchange(source.m_rows, {});
+    m_wasted = std::exchange(source.m_wasted, 0);
+    m_columnCount = std::max(m_columnCount, source.m_columnCount);
     EndUpdate();
 }
 

@@ -96,6 +96,11 @@ public:
     void DeleteRowsWhere(const std::function<bool(int row)> &doomed);
     // Empties every cell, row 0 included; RowCount and ColumnCount stay.
     void Clear();
+    // Replaces every cell and RowCount with those of another grid (one loaded on the side, so
+    // that a failed load leaves this grid as it was), leaving that one empty. Announced as one
+    // bulk change. What is the grid's rather than its cells stays, as through Clear: the
+    // read-only marks, the sort column, the search, and a ColumnCount that is never lowered.
+    void TakeCellsFrom(SnpGrid &source);
 
     void BeginUpdate();
     void EndUpdate();

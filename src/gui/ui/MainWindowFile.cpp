@@ -26,13 +26,15 @@ MainWindow::IndexLoad MainWindow::openIndexFile()
     if (!chosen.isFile())
         return IndexLoad::NothingLoaded;
 
+    // A file that cannot be loaded is reported by the error box and changes nothing: the
+    // loaded index stays, and so does the configured file.
+    loadIndex(path);
     QString folder = chosen.absolutePath();
     if (!folder.endsWith(u'/'))
         folder += u'/';
     m_values.settings.DownloadDir = folder;
     m_values.settings.SNPFileName = chosen.fileName();
     ResetForm();
-    loadIndex(path);
     SetColumnTitles();
     showEntryCount();
     return IndexLoad::Loaded;

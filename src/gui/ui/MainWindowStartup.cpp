@@ -92,16 +92,15 @@ MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
     return openIndexFile();
 }
 
-// Loads the file into the index grid and normalises it, the busy cursor showing meanwhile.
+// Loads the file and normalises it in a grid of its own, the busy cursor showing meanwhile,
+// and only then makes it the index: a file that cannot be loaded leaves the index as it was.
 void MainWindow::loadIndex(const QString &path)
 {
     BusyCursor busy;
-    {
-        UpdateBracket bracket(m_indexGrid);
-        m_indexGrid.Clear();
-        m_indexGrid.LoadFromCSV(path, -1);
-    }
-    CleanIndex(m_indexGrid, m_values.settings.WordWrap, m_values.userFormatSettings);
+    SnpGrid loaded;
+    loaded.LoadFromCSV(path, -1);
+    CleanIndex(loaded, m_values.settings.WordWrap, m_values.userFormatSettings);
+    m_indexGrid.TakeCellsFrom(loaded);
 }
 
 void MainWindow::showEntryCount()
