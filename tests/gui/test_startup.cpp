@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace MainWindowProbes;
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void downloadAcceptedFileArrivesBeforeOk();
     void downloadAcceptedOpenPicksFile();
     void emptyIndexFile();
+    void notAFileAtIndexPath_data();
+    void notAFileAtIndexPath();
 };
 
 void TestStartup::indexFound_data()
@@ -179,8 +183,8 @@ void TestStartup::downloadDeclined_data()
 
     QTest::newRow("no index file") << QByteArray() << QString() << question(QStringLiteral("SNP-Index.csv"))
                                    << QStringLiteral("SNP-Index.csv:       0 entries");
-    QTest::newRow("a folder of the index file's name")
-        << QByteArray() << QStringLiteral("folder") << question(QStringLiteral("SNP-Index.csv"))
+    QTest::newRow("a link of the index file's name to nothing")
+        << QByteArray() << QStringLiteral("dangling link") << question(QStringLiteral("SNP-Index.csv"))
         << QStringLiteral("SNP-Index.csv:       0 entries");
     // The index under the default name does not count when the settings name another file.
     QTest::newRow("settings name another file")
@@ -200,8 +204,8 @@ void TestStartup::downloadDeclined()
         writeFile(home.iniPath(), settingsFile);
     if (inDownloads == QStringLiteral("index"))
         home.installIndex();
-    if (inDownloads == QStringLiteral("folder"))
-        QVERIFY(QDir(home.downloads()).mkdir(QStringLiteral("SNP-Index.csv")));
+    if (inDownloads == QStringLiteral("dangling link"))
+        QVERIFY(QFile::link(home.path(QStringLiteral("nowhere.csv")), home.downloads() + QStringLiteral("/SNP-Index.csv")));
     ScriptedDialogs dialogs;
     dialogs.script.questionAnswers = {false};
     MainWindow window;
@@ -326,6 +330,46 @@ void TestStartup::emptyIndexFile()
     QCOMPARE(window.indexGrid().RowCount(), 1);
     QCOMPARE(window.indexGrid().Cells(0, 0), QStringLiteral("SNP"));
     QCOMPARE(outputCommandsEnabled(window), kAllDisabled);
+}
+
+void TestStartup::notAFileAtIndexPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("It is a folder.");
+    QTest::newRow("named pipe") << QStringLiteral("fifo") << QStringLiteral("It is a named pipe.");
+    QTest::newRow("link to itself") << QStringLiteral("loop")
+                                    << QStringLiteral("It is a symbolic link that leads back to itself.");
+}
+
+// Something at the index path that is no file is named for what it is, instead of the
+// question that calls the file missing; start-up then goes on with an empty index, without
+// ever opening it (a named pipe would block the program).
+void TestStartup::notAFileAtIndexPath()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    TestHome home;
+    home.writeQuietSettings();
+    const QString indexPath = home.downloads() + QStringLiteral("/SNP-Index.csv");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(indexPath));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(indexPath).constData(), 0600), 0);
+    if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(indexPath, indexPath));
+    ScriptedDialogs dialogs;
+    MainWindow window;
+
+    QCOMPARE(dialogs.kindsShown(), QList<Kind>{Kind::Error});
+    QCOMPARE(dialogs.shown(Kind::Error),
+             QStringList{QStringLiteral("Cannot open file \"%1\". %2").arg(indexPath, reason)});
+    QVERIFY(dialogs.opened.isEmpty());
+    QCOMPARE(statusText(window), QStringLiteral("SNP-Index.csv:       0 entries"));
+    QCOMPARE(window.indexGrid().RowCount(), 1);
+    QCOMPARE(window.indexGrid().Cells(0, 0), QStringLiteral("SNP"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -2,13 +2,13 @@
 #include "gui/ui/MainWindow.h"
 
 #include "core/KelvError.h"
+#include "core/config/PathKind.h"
 #include "core/index/IndexCleaner.h"
 #include "core/text/StatusTexts.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Shell.h"
 #include "gui/ui/BusyCursor.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -69,11 +69,17 @@ void MainWindow::FormCreate()
 MainWindow::IndexLoad MainWindow::loadStartupIndex()
 {
     const QString indexPath = JoinPath(m_values.settings.DownloadDir, m_values.settings.SNPFileName);
-    if (QFileInfo(indexPath).isFile()) {
+    switch (const PathKind kind = KindOfPath(indexPath)) {
+    case PathKind::File:
         loadIndex(indexPath);
         return IndexLoad::Loaded;
+    case PathKind::Missing:
+        return makeDownloadOffer(indexPath);
+    default:
+        // Something that is no file is named for what it is, not called missing; the program
+        // then starts with an empty index, as when the download is declined.
+        throw KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(indexPath, NotAFileReason(kind)));
     }
-    return makeDownloadOffer(indexPath);
 }
 
 MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
@@ -85,7 +91,7 @@ MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
     Shell::OpenURL(m_values.settings.DownloadURL);
     Dialogs::Pause(kDownloadPauseMs);
     Dialogs::Information(this, kAfterDownloadMessage);
-    if (QFileInfo(indexPath).isFile()) {
+    if (KindOfPath(indexPath) == PathKind::File) {
         loadIndex(indexPath);
         return IndexLoad::Loaded;
     }

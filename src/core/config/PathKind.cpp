@@ -1,0 +1,43 @@
+#include "core/config/PathKind.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+PathKind KindOfPath(const QString &path)
+{
+    if (path.isEmpty())
+        return PathKind::Missing;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ELOOP ? PathKind::LinkLoop : PathKind::Missing;
+    if (S_ISREG(info.st_mode))
+        return PathKind::File;
+    if (S_ISDIR(info.st_mode))
+        return PathKind::Folder;
+    if (S_ISFIFO(info.st_mode))
+        return PathKind::Pipe;
+    return PathKind::Other;
+}
+
+QString NotAFileReason(PathKind kind)
+{
+    struct Reason
+    {
+        PathKind kind;
+        const char *what;
+    };
+    static constexpr Reason kReasons[] = {
+        {PathKind::Folder, "a folder"},
+        {PathKind::Pipe, "a named pipe"},
+        {PathKind::LinkLoop, "a symbolic link that leads back to itself"},
+        {PathKind::Other, "not a regular file"},
+    };
+    for (const Reason &reason : kReasons) {
+        if (reason.kind == kind)
+            return QStringLiteral("It is ") + QLatin1String(reason.what);
+    }
+    return QString();
+}
