@@ -34,8 +34,6 @@ class TestOpenCommand : public QObject
 private slots:
     void nothingToOpen_data();
     void nothingToOpen();
-    void failedOpenKeepsTheIndex_data();
-    void failedOpenKeepsTheIndex();
     void anotherIndexWhileListShown();
     void dialogOffersFolderAndLastChoice();
     void fileDialogSettings();
@@ -44,48 +42,25 @@ private slots:
 void TestOpenCommand::nothingToOpen_data()
 {
     QTest::addColumn<QString>("answer");
+    // The file written at the answer's path first, unless null.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("errors");
 
-    QTest::newRow("cancelled") << QString();
-    QTest::newRow("typed name of a missing file") << QStringLiteral("Downloads/missing.csv");
-    QTest::newRow("a folder") << QStringLiteral("Documents");
+    QTest::newRow("cancelled") << QString() << QByteArray() << QStringList();
+    QTest::newRow("typed name of a missing file") << QStringLiteral("Downloads/missing.csv") << QByteArray() << QStringList();
+    QTest::newRow("a folder") << QStringLiteral("Documents") << QByteArray() << QStringList();
+    // A file that cannot be loaded is reported and changes nothing either: the loaded index
+    // with its titles and the configured file stay.
+    const QStringList emptyFile{QStringLiteral("File is empty.")};
+    QTest::newRow("empty file") << QStringLiteral("Documents/bad.csv") << QByteArray("") << emptyFile;
+    QTest::newRow("byte-order mark only") << QStringLiteral("Documents/bad.csv") << QByteArray("\xEF\xBB\xBF") << emptyFile;
 }
 
 void TestOpenCommand::nothingToOpen()
 {
     QFETCH(QString, answer);
-
-    WindowWithList shown;
-    MainWindow &window = *shown.window;
-    const QString status = statusText(window);
-    const QStringList details = detailsPanel(window);
-    QVERIFY(status.startsWith(QStringLiteral("SNP Count: ")));
-    shown.dialogs.script.openFileAnswers = {answer.isEmpty() ? answer : shown.home.path(answer)};
-    trigger(window, Controls::MMFileOpen);
-
-    QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(1));
-    QCOMPARE(shown.dialogs.script.shown.front().kind, Kind::OpenFile);
-    QCOMPARE(statusText(window), status);
-    QCOMPARE(detailsPanel(window), details);
-    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGrid));
-    QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
-    QCOMPARE(window.values().settings.DownloadDir, shown.home.downloads());
-    QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
-    QCOMPARE(window.indexGrid().RowCount(), kBundledRows);
-    QCOMPARE(window.indexGrid().Cells(0, 1), QStringLiteral("12f2.1"));
-}
-
-void TestOpenCommand::failedOpenKeepsTheIndex_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
-}
-
-// A file that cannot be loaded is reported and changes nothing: the loaded index with its
-// titles, the list in front, the texts and the configured file all stay as they were.
-void TestOpenCommand::failedOpenKeepsTheIndex()
-{
     QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, errors);
 
     WindowWithList shown;
     MainWindow &window = *shown.window;
@@ -93,13 +68,18 @@ void TestOpenCommand::failedOpenKeepsTheIndex()
     const QStringList listRows = rowsOf(window.resultGrid());
     const QString status = statusText(window);
     const QStringList details = detailsPanel(window);
-    const QString badFile = writeFile(shown.home.path(QStringLiteral("Documents/bad.csv")), bytes);
-    shown.dialogs.script.openFileAnswers = {badFile};
+    QVERIFY(status.startsWith(QStringLiteral("SNP Count: ")));
+    if (!bytes.isNull())
+        writeFile(shown.home.path(answer), bytes);
+    shown.dialogs.script.openFileAnswers = {answer.isEmpty() ? answer : shown.home.path(answer)};
     trigger(window, Controls::MMFileOpen);
 
-    QCOMPARE(shown.dialogs.shown(Kind::Error), QStringList{QStringLiteral("File is empty.")});
+    QCOMPARE(shown.dialogs.shown(Kind::OpenFile).size(), 1);
+    QCOMPARE(shown.dialogs.shown(Kind::Error), errors);
+    QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(1 + errors.size()));
     QCOMPARE(rowsOf(window.indexGrid()), indexRows);
     QCOMPARE(shown.tmsGridSNP()->model()->rowCount(), kBundledRows - 1);
+    QVERIFY(!window.indexGrid().IsUpdating());
     QCOMPARE(rowsOf(window.resultGrid()), listRows);
     QCOMPARE(statusText(window), status);
     QCOMPARE(detailsPanel(window), details);
@@ -107,7 +87,6 @@ void TestOpenCommand::failedOpenKeepsTheIndex()
     QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
     QCOMPARE(window.values().settings.DownloadDir, shown.home.downloads());
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
-    QVERIFY(!window.indexGrid().IsUpdating());
 
     // The next lookup works on the kept index.
     shown.lookUp(QStringLiteral("L21"));
