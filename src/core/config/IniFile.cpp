@@ -5,14 +5,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <cerrno>
 #include <optional>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -152,17 +155,30 @@ std::optional<qint64> ParseInt32(QStringView text)
 
 IniText ParseText(const QByteArray &bytes)
 {
-    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
     IniText text;
     if (const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes))
         text.markedEncoding = mark->encoding;
     const QString decoded = DecodeFileText(bytes);
-    const QRegularExpressionMatch firstBreak = lineBreaks.match(decoded);
-    if (firstBreak.hasMatch())
-        text.lineBreak = firstBreak.captured();
-    text.lines = decoded.split(lineBreaks);
-    if (text.lines.last().isEmpty())
-        text.lines.removeLast();
+    // A line ends at CR LF, a lone CR or a lone LF. A plain scan finds them in any text, also
+    // in one that is not valid UTF-16 (an unpaired surrogate in a hand-edited value).
+    bool breakSeen = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        const QChar c = decoded[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        const qsizetype breakLength = (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') ? 2 : 1;
+        if (!breakSeen) {
+            text.lineBreak = decoded.mid(i, breakLength);
+            breakSeen = true;
+        }
+        text.lines.append(decoded.mid(start, i - start));
+        i += breakLength - 1;
+        start = i + 1;
+    }
+    // A break at the very end does not start another line.
+    if (start < decoded.size())
+        text.lines.append(decoded.mid(start));
     return text;
 }
 
@@ -196,11 +212,29 @@ IniText LoadTextForUpdate(const QString &path)
     return IniText();
 }
 
+// Gives the new file, before it takes the old one's place, the old one's owner, group and
+// mode: a save by root must not hand the user's file to root, nor a save make a read-only
+// file writable. Where the owner cannot be kept, nothing is written. A file that is not there
+// yet keeps what it was created with.
+bool KeepOwnerAndMode(const QString &path, int newFile)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return errno == ENOENT;
+    struct stat created {};
+    if (::fstat(newFile, &created) != 0)
+        return false;
+    if ((created.st_uid != old.st_uid || created.st_gid != old.st_gid) && ::fchown(newFile, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(newFile, old.st_mode & 07777) == 0;
+}
+
 void SaveText(const QString &path, const IniText &text)
 {
     const QByteArray bytes = EncodeText(text);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !KeepOwnerAndMode(path, file.handle())
+        || file.write(bytes) != bytes.size() || !file.commit())
         throw UnableToWrite(path);
 }
 

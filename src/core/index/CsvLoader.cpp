@@ -9,15 +9,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // A larger file is refused rather than read: cell offsets are 32-bit and no real index
 // comes near this size.
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+// The memory budget of a load: its rows, cells and text may take this many times the file's
+// size plus a fixed allowance, which keeps a small file's budget from binding. With the file's
+// bytes and the loader's working buffers on top, the whole load stays within four times the
+// file's size and 100 MB.
+constexpr qsizetype kBudgetPerFileByte = 3;
+constexpr qsizetype kBudgetAllowance = qsizetype(64) << 20;
+// Lines longer than this are measured before they are split: each field of a line takes a view
+// and a slice of working space (four cells' worth) besides its own cell while it is placed.
+constexpr qsizetype kLongLine = 1 << 16;
+constexpr qsizetype kCellsPerSplitField = 5;
 constexpr qint64 kReadChunk = qint64(1) << 20;
 constexpr int kRowBlock = 1000;
 // The first lines, by which the rows and cells of the whole text are estimated.
@@ -44,22 +59,40 @@ bool liesWithin(QStringView part, QStringView whole)
 
 [[noreturn]] void failToOpen(const QString &fileName, const QString &reason)
 {
-    throw KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason));
+    throw CsvLoader::OpenError(fileName, reason);
+}
+
+// Opens a regular file for reading. The open itself must not wait: opening a FIFO for reading
+// blocks until some program writes to it, so the file is opened without blocking and checked
+// before anything is read.
+int openRegularFile(const QString &fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        failToOpen(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        failToOpen(fileName, QStringLiteral("Not a regular file"));
+    }
+    if (status.st_size > kMaxFileBytes) {
+        ::close(fd);
+        failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 // Reads in steps, so that memory follows the file's real size (one read of the whole cap
-// would reserve the cap up front, and more) and a device that never ends stops at the cap.
+// would reserve the cap up front, and more) and a file that grows while it is read stops at
+// the cap.
 QByteArray readWholeFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!file.open(openRegularFile(fileName), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         failToOpen(fileName, file.errorString());
     QByteArray bytes;
-    if (!file.isSequential()) {
-        if (file.size() > kMaxFileBytes)
-            failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
-        bytes.reserve(file.size() + 1);
-    }
+    bytes.reserve(file.size() + 1);
     // Each step reads straight into the buffer, which for a plain file was sized above.
     while (bytes.size() <= kMaxFileBytes) {
         const qsizetype held = bytes.size();
@@ -302,6 +335,11 @@ private:
 
 } // namespace
 
+KelvError CsvLoader::OpenError(const QString &fileName, const QString &reason)
+{
+    return KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason));
+}
+
 QChar CsvLoader::ChooseDelimiter(QStringView firstLine, QStringView secondLine)
 {
     static constexpr std::array<char16_t, 4> kCandidates = {u',', u';', u'\t', u'|'};
@@ -321,7 +359,15 @@ QChar CsvLoader::ChooseDelimiter(QStringView firstLine, QStringView secondLine)
 
 void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
 {
-    QString decoded = DecodeFileText(readWholeFile(fileName));
+    QString decoded;
+    {
+        const QByteArray bytes = readWholeFile(fileName);
+        const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes);
+        if (mark && (mark->encoding == QStringConverter::Utf32LE || mark->encoding == QStringConverter::Utf32BE))
+            failToOpen(fileName, QStringLiteral("UTF-32 text is not supported"));
+        grid.SetMemoryBudget(kBudgetPerFileByte * bytes.size() + kBudgetAllowance);
+        decoded = DecodeFileText(bytes);
+    }
     QChar delimiter;
     {
         LineReader probe(decoded);
@@ -358,8 +404,13 @@ void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
     int lineCount = 0;
     while ((maxRows <= 0 || lineCount < maxRows) && lines.next(line, hasVerticalTab)) {
         const int row = ++lineCount;
-        if (row >= grid.RowCount())
+        if (row >= grid.RowCount()) {
+            // The rewritten fields will join the store; they must fit as they accumulate.
+            grid.EnsureRoom(rewritten.size());
             grid.SetRowCount(row + kRowBlock);
+        }
+        if (line.size() > kLongLine)
+            grid.EnsureRoom(rewritten.size() + line.size(), kCellsPerSplitField * (line.count(delimiter) + 1));
         const std::vector<QStringView> &fields = splitter.split(line, hasVerticalTab);
         const auto fieldCount = static_cast<int>(fields.size());
         grid.RaiseColumnCount(fieldCount);

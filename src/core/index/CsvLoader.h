@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KelvError.h"
+
 #include <QString>
 
 class SnpGrid;
@@ -10,9 +12,14 @@ class CsvLoader
 {
 public:
     // Throws KelvError, before any cell changes, when the file cannot be read
-    // ("Cannot open file "<path>". <reason>") or holds no line ("File is empty").
-    // maxRows <= 0 loads every line.
+    // ("Cannot open file "<path>". <reason>": among the reasons, that it is not a regular
+    // file, is larger than 1 GiB or is UTF-32 text) or holds no line ("File is empty").
+    // Sets the grid's memory budget in proportion to the file's size; the grid then throws
+    // GridFullError when the file's rows would not fit in it. maxRows <= 0 loads every line.
     static void Load(SnpGrid &grid, const QString &fileName, int maxRows);
+
+    // "Cannot open file "<path>". <reason>"
+    static KelvError OpenError(const QString &fileName, const QString &reason);
 
     // The delimiter that the first two lines favour: the comma, semicolon, tab or bar
     // that occurs most often in both; the comma when none occurs.

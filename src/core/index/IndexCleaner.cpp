@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -19,8 +21,10 @@ constexpr int kRespacedMutationWidth = 6;
 // A longer Location is read as a range even without "..".
 constexpr qsizetype kLongestPosition = 12;
 // Whole numbers of up to 15 digits are exact doubles, so plain digits of that length need
-// no general conversion.
+// no general conversion. A number of more digits is no position on any chromosome; it stays
+// as the text it was, so that a text such as 1e308 cannot grow into hundreds of digits.
 constexpr int kExactDigits = 15;
+constexpr double kFirstTooLong = 1e15;
 // Exponents beyond this are out of any double's reach; larger ones are capped while read.
 constexpr long long kExponentCap = 1'000'000'000'000LL;
 
@@ -175,7 +179,7 @@ void appendPosition(QString &out, QStringView text, const NumberFormat &format)
     // Plain digits, nearly every Location of an index, are written from the digits themselves.
     if (isPlainDigits(trimmed))
         AppendDigitsN(out, trimmed, kPositionWidth, format);
-    else if (readNumber(trimmed, format.decimalSeparator, value))
+    else if (readNumber(trimmed, format.decimalSeparator, value) && std::fabs(std::round(value)) < kFirstTooLong)
         AppendNumberN(out, value, kPositionWidth, format);
     else
         out.append(text);
@@ -225,6 +229,37 @@ bool isTitleLine(const SnpGrid &grid, int row)
     return grid.CellView(SnpColumn::Snp, row).contains(QLatin1String("SNP"))
         || grid.CellView(SnpColumn::Haplogroup, row).contains(QLatin1String("Haplo"))
         || grid.CellView(SnpColumn::Mutation, row).contains(QLatin1String("Mutation"));
+}
+
+// The lengths of a row's formatted Location and Mutation where they are longer than the
+// cells' texts and so were added to the end of the store.
+constexpr quint32 kNotAppended = std::numeric_limits<quint32>::max();
+struct LongerTexts
+{
+    quint32 location = kNotAppended;
+    quint32 mutation = kNotAppended;
+};
+
+quint32 appendText(SnpGrid &grid, const QString &text)
+{
+    grid.AppendCharacters(text);
+    return static_cast<quint32>(text.size());
+}
+
+void formatLocation(const SnpGrid &grid, int row, bool wordWrap, const NumberFormat &format, QString &out)
+{
+    out.resize(0);
+    const QStringView location = grid.CellView(SnpColumn::Location, row);
+    if (location.size() > kLongestPosition || containsTwoFullStops(location))
+        appendPositionRange(out, location, wordWrap, format);
+    else
+        appendPosition(out, location, format);
+}
+
+void formatMutation(const SnpGrid &grid, int row, QString &out)
+{
+    out.resize(0);
+    appendMutation(out, TrimControls(grid.CellView(SnpColumn::Mutation, row)));
 }
 
 // Cells are views of the grid's own text, so the trimmed text is copied out before the
@@ -283,29 +318,54 @@ void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format)
     // Mutation, so each is appended to the grid's text store. Room for them all is made before
     // the walk (a fresh load has left it already), so that the store grows at most once.
     grid.ReserveCharacters(qsizetype(rowCount) * (kPositionWidth + (wordWrap ? kRespacedMutationWidth : 0)));
+
+    // First every longer text is written to the end of the store, where no cell sees it yet;
+    // should the store not take them all, they are dropped again and the grid is as it was.
+    // Only then are the cells changed.
+    const qsizetype appendedFrom = grid.AppendCharacters({});
+    std::vector<LongerTexts> longer(rowCount);
     QString buffer;
-    for (int row = firstSnpRow; row < rowCount; ++row) {
-        if (TrimControls(grid.CellView(SnpColumn::Haplogroup, row)).isEmpty()) {
-            removed[row] = true;
-            continue;
+    try {
+        for (int row = firstSnpRow; row < rowCount; ++row) {
+            if (TrimControls(grid.CellView(SnpColumn::Haplogroup, row)).isEmpty()) {
+                removed[row] = true;
+                continue;
+            }
+            formatLocation(grid, row, wordWrap, format, buffer);
+            if (buffer.size() > grid.CellView(SnpColumn::Location, row).size())
+                longer[row].location = appendText(grid, buffer);
+            if (wordWrap) {
+                formatMutation(grid, row, buffer);
+                if (buffer.size() > grid.CellView(SnpColumn::Mutation, row).size())
+                    longer[row].mutation = appendText(grid, buffer);
+            }
         }
+    } catch (...) {
+        grid.DropCharactersFrom(appendedFrom);
+        throw;
+    }
+
+    qsizetype offset = appendedFrom;
+    for (int row = firstSnpRow; row < rowCount; ++row) {
+        if (removed[row])
+            continue;
         for (SnpColumn column : {SnpColumn::Snp, SnpColumn::Haplogroup, SnpColumn::OtherNames, SnpColumn::RsNumber})
             trimCell(grid, column, row, buffer);
-
-        buffer.resize(0);
-        const QStringView location = grid.CellView(SnpColumn::Location, row);
-        if (location.size() > kLongestPosition || containsTwoFullStops(location))
-            appendPositionRange(buffer, location, wordWrap, format);
-        else
-            appendPosition(buffer, location, format);
-        grid.SetCells(SnpColumn::Location, row, buffer);
-
-        if (wordWrap) {
-            buffer.resize(0);
-            appendMutation(buffer, TrimControls(grid.CellView(SnpColumn::Mutation, row)));
-            grid.SetCells(SnpColumn::Mutation, row, buffer);
+        if (const qsizetype length = longer[row].location; length != kNotAppended) {
+            grid.SetCellsSlice(ColumnIndex(SnpColumn::Location), row, offset, length);
+            offset += length;
         } else {
+            formatLocation(grid, row, wordWrap, format, buffer);
+            grid.SetCells(SnpColumn::Location, row, buffer);
+        }
+        if (!wordWrap) {
             trimCell(grid, SnpColumn::Mutation, row, buffer);
+        } else if (const qsizetype length = longer[row].mutation; length != kNotAppended) {
+            grid.SetCellsSlice(ColumnIndex(SnpColumn::Mutation), row, offset, length);
+            offset += length;
+        } else {
+            formatMutation(grid, row, buffer);
+            grid.SetCells(SnpColumn::Mutation, row, buffer);
         }
     }
     grid.DeleteRowsWhere([&removed](int row) { return removed[row]; });

@@ -12,12 +12,14 @@ class SnpGrid;
 // Haplogroup is blank, trims SNP, Haplogroup, Other Names and rs-number, formats the
 // Location and trims the Mutation, which is respaced around " -> " when wordWrap is on.
 // Row 0 and the columns beyond Mutation are left alone; the surviving rows keep their order.
+// Throws GridFullError, with the grid as it was, when the formatted texts would take its
+// store past its limits.
 void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format);
 
 // One position: when the trimmed text is a number (optional sign, digits with at most one
 // decimal separator of the locale, optional exponent, within the range of a double; no
-// thousands separators), its "%10.0n" text; otherwise the text itself, untrimmed.
-// Magnitudes too small for a double read as 0.
+// thousands separators), its "%10.0n" text; otherwise, and for a number that rounds to more
+// than 15 digits, the text itself, untrimmed. Magnitudes too small for a double read as 0.
 QString FormatPosition(QStringView text, const NumberFormat &format);
 
 // A range a..b: the trimmed text before the first full stop and the trimmed text from two

@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace {
 
 // Compaction rewrites the arena; below this much waste it is not worth the copy.
 constexpr qsizetype kMinWasteToCompact = 1 << 20;
+
+qsizetype saturatingSum(qsizetype a, qsizetype b)
+{
+    return a > std::numeric_limits<qsizetype>::max() - b ? std::numeric_limits<qsizetype>::max() : a + b;
+}
 
 } // namespace
 
@@ -44,6 +50,38 @@ SnpGrid::Span *SnpGrid::spanFor(int column, int row)
     return &m_spans[r.firstSpan + column];
 }
 
+qsizetype SnpGrid::spansAddedFor(int column, int row) const
+{
+    const Row &r = m_rows[row];
+    const auto needed = static_cast<quint32>(column) + 1;
+    if (needed <= r.fieldCount)
+        return 0;
+    // A row that is not the last in the store moves to its end whole.
+    const bool rowIsLast = r.firstSpan + r.fieldCount == m_spans.size();
+    return rowIsLast ? needed - r.fieldCount : needed;
+}
+
+qsizetype SnpGrid::MemoryBytes() const
+{
+    return m_arena.size() * qsizetype(sizeof(QChar)) + qsizetype(m_spans.size() * sizeof(Span))
+        + qsizetype(m_rows.size() * sizeof(Row));
+}
+
+void SnpGrid::EnsureRoom(qsizetype characters, qsizetype cells, qsizetype rows) const
+{
+    if (characters > m_characterLimit - m_arena.size())
+        throw GridFullError(QStringLiteral("The index would hold more than %1 characters").arg(m_characterLimit));
+    const qsizetype bytes = characters * qsizetype(sizeof(QChar)) + cells * qsizetype(sizeof(Span))
+        + rows * qsizetype(sizeof(Row));
+    if (bytes > m_memoryBudget - MemoryBytes())
+        throw GridFullError(QStringLiteral("The index would need more than %1 MB of memory").arg(m_memoryBudget >> 20));
+}
+
+void SnpGrid::SetCharacterLimit(qsizetype characters)
+{
+    m_characterLimit = std::clamp<qsizetype>(characters, 0, kMaxCharacters);
+}
+
 void SnpGrid::storeText(Span &span, QStringView text)
 {
     const auto length = static_cast<quint32>(text.size());
@@ -54,7 +92,6 @@ void SnpGrid::storeText(Span &span, QStringView text)
         m_wasted += span.length - length;
     } else {
         m_wasted += span.length;
-        Q_ASSERT(m_arena.size() + length <= std::numeric_limits<quint32>::max());
         span.offset = static_cast<quint32>(m_arena.size());
         appendToStore(text);
     }
@@ -81,8 +118,10 @@ void SnpGrid::SetCells(int column, int row, QStringView text)
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= m_columnCount)
         return;
-    if (CellView(column, row) == text)
+    const QStringView old = CellView(column, row);
+    if (old == text)
         return;
+    EnsureRoom(text.size() > old.size() ? text.size() : 0, spansAddedFor(column, row));
     const bool bracketed = IsUpdating();
     if (bracketed)
         noteChange();
@@ -96,6 +135,15 @@ void SnpGrid::CopyCells(const SnpGrid &source, int sourceRow, int row, int colum
     columnCount = std::min(columnCount, m_columnCount);
     if (row < 0 || row >= RowCount() || columnCount <= 0)
         return;
+    // A text that fits its cell's old slice overwrites it; the others go to the end of the
+    // store, which grows once for all of them rather than once a cell.
+    qsizetype appended = 0;
+    for (int column = 0; column < columnCount; ++column) {
+        const qsizetype length = source.CellView(column, sourceRow).size();
+        if (length > CellView(column, row).size())
+            appended += length;
+    }
+    EnsureRoom(appended, spansAddedFor(columnCount - 1, row));
     BeginUpdate();
     noteChange();
     // Room for every copied field at once, so each text goes straight into its span.
@@ -107,15 +155,6 @@ void SnpGrid::CopyCells(const SnpGrid &source, int sourceRow, int row, int colum
         EndUpdate();
         return;
     }
-    // A text that fits its cell's old slice overwrites it; the others go to the end of the
-    // store, which grows once for all of them rather than once a cell.
-    qsizetype appended = 0;
-    for (int column = 0; column < columnCount; ++column) {
-        const qsizetype length = source.CellView(column, sourceRow).size();
-        if (length > spans[column].length)
-            appended += length;
-    }
-    Q_ASSERT(m_arena.size() + appended <= std::numeric_limits<quint32>::max());
     auto end = static_cast<quint32>(m_arena.size());
     m_arena.resize(m_arena.size() + appended);
     QChar *const store = m_arena.data();
@@ -144,6 +183,7 @@ void SnpGrid::SetRowCount(int rowCount)
     rowCount = std::max(rowCount, 0);
     if (rowCount == RowCount())
         return;
+    EnsureRoom(0, 0, std::max(rowCount - RowCount(), 0));
     BeginUpdate();
     noteChange();
     for (auto r = static_cast<std::size_t>(rowCount); r < m_rows.size(); ++r)
@@ -165,7 +205,7 @@ void SnpGrid::RaiseColumnCount(int columnCount)
 
 qsizetype SnpGrid::AdoptCharacters(QString &&characters)
 {
-    Q_ASSERT(m_arena.size() + characters.size() <= std::numeric_limits<quint32>::max());
+    EnsureRoom(characters.size());
     if (m_arena.isEmpty()) {
         m_arena = std::move(characters);
         return 0;
@@ -182,6 +222,7 @@ void SnpGrid::SetCellsSlice(int column, int row, qsizetype offset, qsizetype len
     if (length == 0 && CellView(column, row).isEmpty())
         return;
     Q_ASSERT(offset >= 0 && length >= 0 && offset + length <= m_arena.size());
+    EnsureRoom(0, spansAddedFor(column, row));
     const bool bracketed = IsUpdating();
     if (bracketed)
         noteChange();
@@ -208,6 +249,7 @@ void SnpGrid::SetRowSlices(int row, const Slice *slices, int count)
         --count;
     if (count <= 0)
         return;
+    EnsureRoom(0, m_rows[row].fieldCount == 0 ? count : spansAddedFor(count - 1, row));
     BeginUpdate();
     noteChange();
     Row &r = m_rows[row];
@@ -238,6 +280,20 @@ void SnpGrid::ReserveCharacters(qsizetype characters)
     m_arena.reserve(m_arena.size() + std::max<qsizetype>(characters, 0));
 }
 
+qsizetype SnpGrid::AppendCharacters(QStringView text)
+{
+    EnsureRoom(text.size());
+    const qsizetype offset = m_arena.size();
+    appendToStore(text);
+    return offset;
+}
+
+void SnpGrid::DropCharactersFrom(qsizetype offset)
+{
+    if (offset >= 0 && offset < m_arena.size())
+        m_arena.resize(offset);
+}
+
 void SnpGrid::DeleteRow(int row)
 {
     if (row < 0 || row >= RowCount())
@@ -264,7 +320,29 @@ void SnpGrid::DeleteRowsWhere(const std::function<bool(int)> &doomed)
         }
     }
     m_rows.resize(kept);
+    releaseUnusedRoom();
     EndUpdate();
+}
+
+void SnpGrid::releaseUnusedRoom()
+{
+    // Cleaning may drop nearly every row, as for a file of empty lines; the memory that held
+    // them goes back rather than staying with the grid.
+    if (m_rows.capacity() / 2 > m_rows.size())
+        m_rows.shrink_to_fit();
+    // The store also holds text that no cell refers to (a load's delimiters and line breaks),
+    // which the running count of waste does not see; count what the cells still use.
+    qsizetype usedSpans = 0;
+    qsizetype usedCharacters = 0;
+    for (const Row &row : m_rows) {
+        usedSpans += row.fieldCount;
+        for (quint32 i = 0; i < row.fieldCount; ++i)
+            usedCharacters += m_spans[row.firstSpan + i].length;
+    }
+    m_wasted = m_arena.size() - usedCharacters;
+    const qsizetype unusedSpans = qsizetype(m_spans.size()) - usedSpans;
+    if (unusedSpans >= kMinWasteToCompact && unusedSpans >= usedSpans)
+        compact();
 }
 
 void SnpGrid::Clear()
@@ -290,6 +368,7 @@ void SnpGrid::TakeCellsFrom(SnpGrid &source)
     m_rows = std::exchange(source.m_rows, {});
     m_wasted = std::exchange(source.m_wasted, 0);
     m_columnCount = std::max(m_columnCount, source.m_columnCount);
+    m_memoryBudget = source.m_memoryBudget;
     EndUpdate();
 }
 
@@ -321,6 +400,11 @@ void SnpGrid::compactIfWasteful()
 {
     if (m_wasted < kMinWasteToCompact || m_wasted < m_arena.size() / 2)
         return;
+    compact();
+}
+
+void SnpGrid::compact()
+{
     QString arena;
     arena.reserve(m_arena.size() - m_wasted);
     std::vector<Span> spans;
@@ -379,7 +463,48 @@ void SnpGrid::SetSortColumn(int column)
 
 void SnpGrid::LoadFromCSV(const QString &fileName, int maxRows)
 {
-    CsvLoader::Load(*this, fileName, maxRows);
+    // The file is read into a grid of its own, so that a load failing part-way, for want of
+    // memory say, leaves this one as it was.
+    SnpGrid loaded;
+    loaded.m_characterLimit = m_characterLimit;
+    try {
+        CsvLoader::Load(loaded, fileName, maxRows);
+        takeLoadedCells(loaded);
+    } catch (const GridFullError &error) {
+        throw CsvLoader::OpenError(fileName, error.message());
+    } catch (const std::bad_alloc &) {
+        throw KelvError(QStringLiteral("Not enough memory to load \"%1\"").arg(fileName));
+    }
+}
+
+void SnpGrid::takeLoadedCells(SnpGrid &loaded)
+{
+    const int columnCount = std::max(m_columnCount, loaded.m_columnCount);
+    if (m_spans.empty()) {
+        // No cell holds text (a fresh or cleared grid, as every caller hands over): the loaded
+        // stores become this grid's, row 0, empty in both, with them.
+        TakeCellsFrom(loaded);
+        return;
+    }
+    // Cells of this grid stay where the file has no field for them; the file's fields are
+    // copied over them, which must fit before anything changes.
+    qsizetype characters = 0;
+    qsizetype cells = 0;
+    for (int row = 1; row < loaded.RowCount(); ++row) {
+        const Row &r = loaded.m_rows[row];
+        cells += r.fieldCount;
+        for (quint32 i = 0; i < r.fieldCount; ++i)
+            characters += loaded.m_spans[r.firstSpan + i].length;
+    }
+    m_memoryBudget = std::max(m_memoryBudget, saturatingSum(MemoryBytes(), loaded.m_memoryBudget));
+    EnsureRoom(characters, cells, std::max(loaded.RowCount() - RowCount(), 0));
+    BeginUpdate();
+    RaiseColumnCount(columnCount);
+    SetRowCount(std::max(RowCount(), loaded.RowCount()));
+    for (int row = 1; row < loaded.RowCount(); ++row)
+        CopyCells(loaded, row, row, static_cast<int>(loaded.m_rows[row].fieldCount));
+    SetRowCount(loaded.RowCount());
+    EndUpdate();
 }
 
 CellRef SnpGrid::FindFirst(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KelvError.h"
 #include "core/index/SnpColumn.h"
 
 #include <QObject>
@@ -7,7 +8,16 @@
 #include <QStringView>
 
 #include <functional>
+#include <limits>
 #include <vector>
+
+// Thrown when a change would take a grid past the characters its text store can address or
+// past its memory budget; the grid is then as it was before that change.
+class GridFullError : public KelvError
+{
+public:
+    using KelvError::KelvError;
+};
 
 // A cell address; a search that finds nothing gives (-1, -1).
 struct CellRef
@@ -30,12 +40,17 @@ struct CellRef
 // Changes are announced for views: aboutToChange() before the first change inside the
 // outermost update bracket and changed() when that bracket closes, so a bulk change repaints
 // once; a single cell written outside a bracket is announced by cellChanged() alone.
+//
+// Every change that grows the stores is checked first: the text store holds at most
+// kMaxCharacters (its offsets are 32-bit and must never wrap) and all stores together at most
+// the memory budget. A change past either throws GridFullError and changes nothing.
 class SnpGrid : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int kInitialRows = 12;
+    static constexpr qsizetype kMaxCharacters = std::numeric_limits<quint32>::max();
 
     explicit SnpGrid(QObject *parent = nullptr);
 
@@ -89,6 +104,25 @@ public:
     // Room for this many more characters in the text store, so that a pass which writes
     // texts longer than the ones they replace copies the store at most once.
     void ReserveCharacters(qsizetype characters);
+    // Adds the text to the end of the text store without placing it in any cell and returns
+    // the offset at which it begins; for a pass that writes its texts first and places them
+    // once all have fitted. DropCharactersFrom(offset) takes back what was added from there.
+    qsizetype AppendCharacters(QStringView text);
+    void DropCharactersFrom(qsizetype offset);
+
+    // The most characters the text store may hold: kMaxCharacters, or less where set lower
+    // (so that tests and the fuzzer reach the limit with small inputs).
+    void SetCharacterLimit(qsizetype characters);
+    // The most bytes that cells, rows and text may take together; unlimited unless set. A
+    // load sets it in proportion to the file's size, so that no file, however it is made,
+    // takes memory out of proportion to it.
+    void SetMemoryBudget(qsizetype bytes) { m_memoryBudget = bytes; }
+    qsizetype MemoryBudget() const { return m_memoryBudget; }
+    // The bytes that cells, rows and text take now, as the memory budget counts them.
+    qsizetype MemoryBytes() const;
+    // Throws GridFullError unless the stores can take this many more characters, cells and
+    // rows.
+    void EnsureRoom(qsizetype characters, qsizetype cells = 0, qsizetype rows = 0) const;
 
     void DeleteRow(int row);
     // Removes every data row for which doomed(row) is true in one pass; the survivors keep
@@ -98,8 +132,9 @@ public:
     void Clear();
     // Replaces every cell and RowCount with those of another grid (one loaded on the side, so
     // that a failed load leaves this grid as it was), leaving that one empty. Announced as one
-    // bulk change. What is the grid's rather than its cells stays, as through Clear: the
-    // read-only marks, the sort column, the search, and a ColumnCount that is never lowered.
+    // bulk change, and takes on that grid's memory budget. What is the grid's rather than its
+    // cells stays, as through Clear: the read-only marks, the sort column, the search, and a
+    // ColumnCount that is never lowered.
     void TakeCellsFrom(SnpGrid &source);
 
     void BeginUpdate();
@@ -115,8 +150,10 @@ public:
     // Sorts the data rows ascending by that column, unless it already is the sort column.
     void SetSortColumn(int column);
 
-    // Fills the grid from a CSV file (see CsvLoader). Throws KelvError before any cell
-    // changes when the file cannot be read or holds no line.
+    // Fills the grid from a CSV file (see CsvLoader) and takes on the load's memory budget.
+    // Throws KelvError, leaving the grid as it was, when the file cannot be read or holds no
+    // line, when its rows would not fit (GridFullError's reason in the loader's form) and,
+    // as "Not enough memory to load "<file>"", when memory runs out.
     void LoadFromCSV(const QString &fileName, int maxRows);
 
     // Substring search over every cell, column by column (see CellSearch); the grid keeps
@@ -144,15 +181,22 @@ private:
     // Called by every mutation before it changes anything.
     void noteChange();
     Span *spanFor(int column, int row);
+    // The spans that spanFor(column, row) adds to the store.
+    qsizetype spansAddedFor(int column, int row) const;
     Span spanOf(const Slice &slice) const;
     void storeText(Span &span, QStringView text);
     void appendToStore(QStringView text);
     void compactIfWasteful();
+    void compact();
+    void releaseUnusedRoom();
+    void takeLoadedCells(SnpGrid &loaded);
 
     QString m_arena;
     std::vector<Span> m_spans;
     std::vector<Row> m_rows;
     qsizetype m_wasted = 0;
+    qsizetype m_characterLimit = kMaxCharacters;
+    qsizetype m_memoryBudget = std::numeric_limits<qsizetype>::max();
     int m_columnCount = kSnpColumnCount;
     std::vector<bool> m_readOnly;
     int m_updateDepth = 0;

@@ -38,8 +38,12 @@ std::optional<ByteOrderMark> ByteOrderMarkOf(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return ByteOrderMark{QStringConverter::Utf8, 3};
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return ByteOrderMark{QStringConverter::Utf32LE, 4};
     if (bytes.startsWith("\xFF\xFE"))
         return ByteOrderMark{QStringConverter::Utf16LE, 2};
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return ByteOrderMark{QStringConverter::Utf32BE, 4};
     if (bytes.startsWith("\xFE\xFF"))
         return ByteOrderMark{QStringConverter::Utf16BE, 2};
     return std::nullopt;
@@ -55,5 +59,7 @@ QString DecodeFileText(const QByteArray &bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
+    // Let go of the failed attempt first: the file may be large.
+    text = QString();
     return decodeWindows1252(bytes.constData(), bytes.size());
 }

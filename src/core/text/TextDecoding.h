@@ -13,8 +13,9 @@ struct ByteOrderMark
     qsizetype length;
 };
 
-// The mark that the bytes begin with, UTF-8, UTF-16 little-endian and UTF-16 big-endian
-// tested in that order; nothing when they begin with none.
+// The mark that the bytes begin with, UTF-8, UTF-32 little-endian, UTF-16 little-endian,
+// UTF-32 big-endian and UTF-16 big-endian tested in that order (the UTF-32 little-endian mark
+// begins with the UTF-16 one); nothing when they begin with none.
 std::optional<ByteOrderMark> ByteOrderMarkOf(const QByteArray &bytes);
 
 // Turns a file's bytes into text: a byte-order mark selects its encoding and is dropped.

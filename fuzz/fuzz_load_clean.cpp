@@ -1,0 +1,94 @@
+// The loader and CleanIndex on any bytes: the load either succeeds or throws one of its
+// stated errors, a failure changes nothing, and the cleaned rows have what cleaning promises.
+#include "FuzzSupport.h"
+
+#include "core/index/IndexCleaner.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/Trim.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+QList<QStringList> snapshot(const SnpGrid &grid)
+{
+    QList<QStringList> table;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            cells << grid.Cells(column, row);
+        table << cells;
+    }
+    return table;
+}
+
+bool isStatedLoadError(const QString &message, const QString &path)
+{
+    return message == QLatin1String("File is empty")
+        || message.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path))
+        || message == QStringLiteral("Not enough memory to load \"%1\"").arg(path);
+}
+
+// The file lives in memory; its path through /proc opens like any regular file.
+QString memoryFile(const uint8_t *data, size_t size)
+{
+    static const int fd = memfd_create("fuzz.csv", 0);
+    FUZZ_CHECK(fd >= 0);
+    FUZZ_CHECK(ftruncate(fd, 0) == 0);
+    FUZZ_CHECK(pwrite(fd, data, size, 0) == ssize_t(size));
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // The first byte chooses the settings; the rest is the file.
+    const uint8_t options = size > 0 ? data[0] : 0;
+    const bool wordWrap = options & 1;
+    const QString path = memoryFile(data + (size > 0), size - (size > 0));
+    SnpGrid grid;
+    // Now and then a small character limit, so that the limit is reached by small inputs.
+    if (options & 2)
+        grid.SetCharacterLimit(64 * (options >> 2));
+    const NumberFormat format = (options & 0x80) ? NumberFormat{QStringLiteral(","), QStringLiteral(".")}
+                                                 : NumberFormat{QStringLiteral("."), QStringLiteral(",")};
+
+    const QList<QStringList> empty = snapshot(grid);
+    try {
+        grid.LoadFromCSV(path, -1);
+    } catch (const KelvError &error) {
+        FUZZ_CHECK(isStatedLoadError(error.message(), path));
+        FUZZ_CHECK(snapshot(grid) == empty);
+        return 0;
+    }
+    FUZZ_CHECK(grid.RowCount() >= 2);
+    FUZZ_CHECK(!grid.IsUpdating());
+
+    const QList<QStringList> loaded = snapshot(grid);
+    qsizetype longestLoaded = 0;
+    for (const QStringList &cells : loaded)
+        for (const QString &cell : cells)
+            longestLoaded = std::max(longestLoaded, cell.size());
+    try {
+        CleanIndex(grid, wordWrap, format);
+    } catch (const GridFullError &) {
+        FUZZ_CHECK(snapshot(grid) == loaded);
+        return 0;
+    }
+    FUZZ_CHECK(!grid.IsUpdating());
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        FUZZ_CHECK(!grid.CellView(SnpColumn::Haplogroup, row).isEmpty());
+        for (SnpColumn column : {SnpColumn::Snp, SnpColumn::Haplogroup, SnpColumn::OtherNames, SnpColumn::RsNumber}) {
+            const QStringView cell = grid.CellView(column, row);
+            FUZZ_CHECK(TrimControls(cell).size() == cell.size());
+        }
+        // Each piece is a number of at most 40 characters or text that was there, joined by " .. ".
+        FUZZ_CHECK(grid.CellView(SnpColumn::Location, row).size() <= longestLoaded + 84);
+    }
+    return 0;
+}
