@@ -19,6 +19,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +90,8 @@ private slots:
     void choosesDelimiterFromFirstTwoLines();
     void failsBeforeChangingAnyCell_data();
     void failsBeforeChangingAnyCell();
+    void storeLimitRefusesTheFileAndKeepsTheGrid();
+    void allocationFailureKeepsTheGrid();
     void columnCountIsNeverLowered();
     void rowZeroAndWiderCellsStay();
     void maximumRowsStopsEarly_data();
@@ -241,8 +244,22 @@ void TestCsvLoader::failsBeforeChangingAnyCell_data()
     QTest::newRow("UTF-16LE mark only") << file("utf16le-mark.csv", "\xFF\xFE") << QStringLiteral("File is empty");
     QTest::newRow("UTF-16BE mark only") << file("utf16be-mark.csv", "\xFE\xFF") << QStringLiteral("File is empty");
     QTest::newRow("missing file") << missing << QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing);
-    // The reason for a folder is whatever the system says; the test checks the frame only.
-    QTest::newRow("folder") << m_dir.path() << QStringLiteral("Cannot open file \"%1\". *").arg(m_dir.path());
+    // The UTF-32 LE mark begins with the UTF-16 LE one; taken for that, the text would be
+    // read as UTF-16 with a NUL at its start.
+    QTest::newRow("UTF-32 LE mark") << file("utf32le.csv", QByteArray("\xFF\xFE\0\0a\0\0\0,\0\0\0b\0\0\0", 16))
+                                    << QStringLiteral("Cannot open file \"%1\". UTF-32 text is not supported").arg(m_dir.filePath("utf32le.csv"));
+    QTest::newRow("UTF-32 BE mark") << file("utf32be.csv", QByteArray("\0\0\xFE\xFF\0\0\0a", 8))
+                                    << QStringLiteral("Cannot open file \"%1\". UTF-32 text is not supported").arg(m_dir.filePath("utf32be.csv"));
+    QTest::newRow("folder") << m_dir.path() << QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(m_dir.path());
+    // Opened as it was, a FIFO would block the load until some program wrote to it.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.csv"));
+    QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::newRow("FIFO") << fifo << QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(fifo);
+    // Sparse: no disk space is used, and the size alone refuses it before anything is read.
+    const QString huge = m_dir.filePath(QStringLiteral("huge.csv"));
+    QFile hugeFile(huge);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize((qint64(1) << 30) + 1));
+    QTest::newRow("over 1 GiB") << huge << QStringLiteral("Cannot open file \"%1\". The file is larger than 1 GiB").arg(huge);
 }
 
 void TestCsvLoader::failsBeforeChangingAnyCell()
@@ -275,6 +292,62 @@ void TestCsvLoader::failsBeforeChangingAnyCell()
     QCOMPARE(grid.ColumnCount(), 7);
     QCOMPARE(about.count(), 0);
     QCOMPARE(cell.count(), 0);
+    QVERIFY(!grid.IsUpdating());
+}
+
+// The text store's offsets are 32-bit; a store that would pass its limit refuses the file
+// rather than wrap. The limit is lowered so that a small file reaches it.
+void TestCsvLoader::storeLimitRefusesTheFileAndKeepsTheGrid()
+{
+    SnpGrid grid;
+    grid.SetCharacterLimit(40);
+    grid.SetCells(0, 0, QStringLiteral("SNP"));
+    grid.SetCells(1, 2, QStringLiteral("kept"));
+    const Table before = snapshot(grid);
+    const QString fits = writeFixture(m_dir, "M269,R1b1a2\r\nL21,R1b\r\n", QStringLiteral("fits.csv"));
+    const QString tooLong = writeFixture(m_dir, "M269,R1b1a2,,rs9786153,22739367,T->C\r\nL21,R1b\r\n", QStringLiteral("long.csv"));
+
+    QString thrown;
+    try {
+        grid.LoadFromCSV(tooLong, -1);
+    } catch (const KelvError &error) {
+        thrown = error.message();
+    }
+    QCOMPARE(thrown, QStringLiteral("Cannot open file \"%1\". The index would hold more than 40 characters").arg(tooLong));
+    QCOMPARE(snapshot(grid), before);
+
+    grid.LoadFromCSV(fits, -1);
+    QCOMPARE(dataRows(grid), (Table{{"M269", "R1b1a2"}, {"L21", "R1b"}}));
+    QCOMPARE(grid.Cells(0, 0), QStringLiteral("SNP"));
+}
+
+// When memory runs out the user learns that in words, and the grid keeps what it held.
+void TestCsvLoader::allocationFailureKeepsTheGrid()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the address sanitizer reserves address space of its own; the limit would stop it");
+#endif
+    const QString path = writeFixture(m_dir, QByteArray("M269,R1b1a2,,rs9786153,22739367,T->C\r\n").repeated(400000),
+                                      QStringLiteral("big.csv"));
+    SnpGrid grid;
+    grid.SetCells(0, 1, QStringLiteral("kept"));
+    const Table before = snapshot(grid);
+    rlimit original{};
+    QVERIFY(getrlimit(RLIMIT_AS, &original) == 0);
+    rlimit tight = original;
+    tight.rlim_cur = rlim_t(statusBytes("VmSize") + (24 << 20));
+    QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+    QString thrown;
+    try {
+        grid.LoadFromCSV(path, -1);
+    } catch (const KelvError &error) {
+        thrown = error.message();
+    }
+    setrlimit(RLIMIT_AS, &original);
+    QFile::remove(path);
+
+    QCOMPARE(thrown, QStringLiteral("Not enough memory to load \"%1\"").arg(path));
+    QCOMPARE(snapshot(grid), before);
     QVERIFY(!grid.IsUpdating());
 }
 

@@ -5,6 +5,8 @@
 #include "core/index/SnpGrid.h"
 #include "core/text/StatusTexts.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
@@ -30,6 +32,19 @@ void fill(SnpGrid &grid, const QStringList &lines)
     for (const QString &line : lines)
         fields << (line.isEmpty() ? QStringList() : line.split(u','));
     fill(grid, fields);
+}
+
+// This process's resident memory, in bytes.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
 }
 
 } // namespace
@@ -120,7 +135,15 @@ private slots:
         QTest::newRow("leading zeros") << "0002887824" << " 2,887,824";
         QTest::newRow("zeros only") << "000" << "         0";
         QTest::newRow("fifteen digits after zeros") << "000123456789012345" << "123,456,789,012,345";
-        QTest::newRow("seventeen digits rounded as a double") << "12345678901234567" << "12,345,678,901,234,568";
+        QTest::newRow("fifteen nines") << "999999999999999" << "999,999,999,999,999";
+        QTest::newRow("fifteen digits, negative") << "-999999999999999.4" << "-999,999,999,999,999";
+        QTest::newRow("1e14") << "1e14" << "100,000,000,000,000";
+        // A number of more digits is no position; it stays as it was rather than growing
+        // into as many as 411 characters.
+        QTest::newRow("rounds to sixteen digits") << "999999999999999.5" << "999999999999999.5";
+        QTest::newRow("1e15") << "1e15" << "1e15";
+        QTest::newRow("1e308") << " 1e308 " << " 1e308 ";
+        QTest::newRow("seventeen digits") << "12345678901234567" << "12345678901234567";
         QTest::newRow("plus sign") << "+5" << "         5";
         QTest::newRow("minus sign") << "-1234" << "    -1,234";
         QTest::newRow("minus zero") << "-0" << "         0";
@@ -131,9 +154,8 @@ private slots:
         QTest::newRow("trailing separator") << "5." << "         5";
         QTest::newRow("controls trimmed") << QString("\t\x01 123\r\n") << "       123";
         QTest::newRow("no-break space stays") << QString("\u00A0123") << QString("\u00A0123");
-        QTest::newRow("sixteen digits") << "1234567890123456" << "1,234,567,890,123,456";
-        QTest::newRow("largest double") << "1.7976931348623157e308"
-                                        << FormatNumberN(std::numeric_limits<double>::max(), 10, english());
+        QTest::newRow("sixteen digits") << "1234567890123456" << "1234567890123456";
+        QTest::newRow("largest double") << "1.7976931348623157e308" << "1.7976931348623157e308";
         QTest::newRow("beyond a double") << "1e309" << "1e309";
         QTest::newRow("400 digits") << QString("1" + QString(400, u'0')) << QString("1" + QString(400, u'0'));
         QTest::newRow("below a double is zero") << "1e-400" << "         0";
@@ -217,6 +239,54 @@ private slots:
         fill(grid, lines);
         CleanIndex(grid, false, english());
         QTEST(columnTexts(grid, 0), "kept");
+    }
+
+    // The formatted texts are written before any cell changes, so a store that cannot take
+    // them all leaves the grid as it was, and the error says why.
+    void storeLimitLeavesTheGridAsItWas()
+    {
+        SnpGrid grid;
+        fill(grid, QStringList{"NOTE,,", " M1 ,R1,,,2887824,A->G", "M2,,,,5,C->T", "M3,R1b,,,123..456,G->A"});
+        qsizetype characters = 0;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            for (int column = 0; column < grid.ColumnCount(); ++column)
+                characters += grid.CellView(column, row).size();
+        grid.SetCharacterLimit(characters + 20);
+        const QList<QStringList> before = snapshot(grid);
+
+        QVERIFY_THROWS_EXCEPTION(GridFullError, CleanIndex(grid, true, english()));
+        QCOMPARE(snapshot(grid), before);
+        QVERIFY(!grid.IsUpdating());
+
+        grid.SetCharacterLimit(SnpGrid::kMaxCharacters);
+        CleanIndex(grid, true, english());
+        QCOMPARE(columnTexts(grid, 4), (QStringList{" 2,887,824", "       123 ..        456"}));
+    }
+
+    // An index of almost nothing but empty lines holds its memory only until cleaning
+    // drops them.
+    void droppedRowsGiveTheirMemoryBack()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer holds freed memory back on purpose");
+#endif
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty-lines.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("M1,R1\n") + QByteArray(4000000, '\n') + "M2,R2\n");
+        file.close();
+        const qint64 before = residentBytes();
+
+        SnpGrid grid;
+        grid.LoadFromCSV(path, -1);
+        const qint64 loaded = residentBytes();
+        CleanIndex(grid, false, english());
+        const qint64 cleaned = residentBytes();
+
+        QCOMPARE(columnTexts(grid, 0), (QStringList{"M1", "M2"}));
+        QVERIFY2(loaded - before > 32 << 20, qPrintable(QString::number((loaded - before) >> 20)));
+        QVERIFY2(cleaned - before < 4 << 20, qPrintable(QStringLiteral("%1 MB held").arg((cleaned - before) >> 20)));
     }
 
     void bundledIndex_data()

@@ -11,13 +11,15 @@
 
 #include <memory>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kDefault = QStringLiteral("(default)");
 
-QByteArray Utf16WithMark(QStringConverter::Encoding encoding, const QString &text)
+QByteArray WithMark(QStringConverter::Encoding encoding, const QString &text)
 {
     QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
     return encoder.encode(text);
@@ -43,7 +45,9 @@ private slots:
     void write();
     void encodings_data();
     void encodings();
+    void unpairedSurrogateSpoilsOnlyItsValue();
     void writeReplacesTheFileWhole();
+    void replacementKeepsOwnerAndMode();
     void failedWrite_data();
     void failedWrite();
 
@@ -248,9 +252,13 @@ void TestIniFile::encodings_data()
     QTest::newRow("UTF-8") << text.toUtf8() << written.toUtf8();
     QTest::newRow("UTF-8 with mark") << "\xEF\xBB\xBF" + text.toUtf8() << "\xEF\xBB\xBF" + written.toUtf8();
     QTest::newRow("UTF-16 LE with mark")
-        << Utf16WithMark(QStringConverter::Utf16LE, text) << Utf16WithMark(QStringConverter::Utf16LE, written);
+        << WithMark(QStringConverter::Utf16LE, text) << WithMark(QStringConverter::Utf16LE, written);
     QTest::newRow("UTF-16 BE with mark")
-        << Utf16WithMark(QStringConverter::Utf16BE, text) << Utf16WithMark(QStringConverter::Utf16BE, written);
+        << WithMark(QStringConverter::Utf16BE, text) << WithMark(QStringConverter::Utf16BE, written);
+    QTest::newRow("UTF-32 LE with mark")
+        << WithMark(QStringConverter::Utf32LE, text) << WithMark(QStringConverter::Utf32LE, written);
+    QTest::newRow("UTF-32 BE with mark")
+        << WithMark(QStringConverter::Utf32BE, text) << WithMark(QStringConverter::Utf32BE, written);
     QTest::newRow("Windows-1252 becomes UTF-8")
         << QByteArray("[Folders]\r\nKey=Gr\xF6\xDF" "e\r\n") << written.toUtf8();
 }
@@ -268,6 +276,30 @@ void TestIniFile::encodings()
     QCOMPARE(ini.ReadString(u"Folders", u"New", kDefault), QStringLiteral("ü €"));
 }
 
+// An unpaired surrogate makes the text invalid UTF-16; the lines must still be found, and a
+// save must write the file back as it was, not add a second copy of its keys.
+void TestIniFile::unpairedSurrogateSpoilsOnlyItsValue()
+{
+    const QString text = QStringLiteral("[Folders]\r\nDownloadDir=/home/u/\r\nExportDir=/home/u/Desk")
+        + QChar(0xD800) + QStringLiteral("top\r\n[Settings]\r\nWordWrap=1\r\n");
+    const QByteArray bytes = WithMark(QStringConverter::Utf16LE, text);
+    QCOMPARE(bytes.mid(2), QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+    writeBytes(iniPath(), bytes);
+    IniFile ini(iniPath());
+
+    QCOMPARE(ini.ReadString(u"Folders", u"DownloadDir", kDefault), QStringLiteral("/home/u/"));
+    QCOMPARE(ini.ReadString(u"Folders", u"ExportDir", kDefault).size(), 16);
+    QVERIFY(ini.ReadBool(u"Settings", u"WordWrap", false));
+
+    for (int save = 0; save < 3; ++save) {
+        ini.WriteString(u"Folders", u"DownloadDir", u"/home/u/");
+        QCOMPARE(readBytes(iniPath()), bytes);
+    }
+    ini.WriteBool(u"Settings", u"WordWrap", false);
+    QCOMPARE(readBytes(iniPath()).size(), bytes.size());
+    QVERIFY(!ini.ReadBool(u"Settings", u"WordWrap", true));
+}
+
 // A write that truncated the file and filled it again could be cut short half-way; a new
 // file renamed over the old one cannot. A second link to the old file tells them apart.
 void TestIniFile::writeReplacesTheFileWhole()
@@ -282,6 +314,29 @@ void TestIniFile::writeReplacesTheFileWhole()
     QFile old(oldLink);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("[Folders]\nKey=old\n"));
+}
+
+// Root may replace any file; the replacement must still belong to the file's owner and keep
+// its mode, read-only included, rather than become root's with root's defaults.
+void TestIniFile::replacementKeepsOwnerAndMode()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root, who alone can write a file for another owner");
+    const passwd *nobody = getpwnam("nobody");
+    QVERIFY(nobody);
+    writeBytes(iniPath(), "[Folders]\nKey=old\n");
+    QVERIFY(::chown(QFile::encodeName(iniPath()).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    QVERIFY(::chmod(QFile::encodeName(iniPath()).constData(), 0444) == 0);
+
+    IniFile(iniPath()).WriteString(u"Folders", u"Key", u"new");
+
+    QCOMPARE(readBytes(iniPath()), QByteArray("[Folders]\nKey=new\n"));
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(iniPath()).constData(), &status) == 0);
+    QCOMPARE(status.st_uid, nobody->pw_uid);
+    QCOMPARE(status.st_gid, nobody->pw_gid);
+    QCOMPARE(status.st_mode & 07777, mode_t(0444));
+    QCOMPARE(folderEntries(m_dir->path()), QStringList{QStringLiteral("kelv.ini")});
 }
 
 void TestIniFile::failedWrite_data()

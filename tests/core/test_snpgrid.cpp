@@ -74,6 +74,8 @@ private slots:
     void sortMovesWholeRowsAndLeavesTitles();
     void copyCellsTakesLeadingColumns();
     void slicesOfAdoptedCharacters();
+    void growthPastTheLimitsChangesNothing_data();
+    void growthPastTheLimitsChangesNothing();
     void matchesPlainTableUnderRandomEdits();
 };
 
@@ -559,6 +561,78 @@ void TestSnpGrid::slicesOfAdoptedCharacters()
     QCOMPARE(grid.Cells(1, 1), QStringLiteral("R1b"));
     QCOMPARE(grid.Cells(3, 1), QStringLiteral("rs9786153"));
     QCOMPARE(grid.Cells(0, 2), QStringLiteral("L21"));
+}
+
+void TestSnpGrid::growthPastTheLimitsChangesNothing_data()
+{
+    QTest::addColumn<GridOp>("prepare");
+    QTest::addColumn<GridOp>("grow");
+    // The room left under each limit; -1 leaves that limit alone.
+    QTest::addColumn<qsizetype>("characterRoom");
+    QTest::addColumn<qsizetype>("byteRoom");
+
+    const GridOp nothing = [](SnpGrid &) {};
+    QTest::newRow("a longer text") << nothing << GridOp([](SnpGrid &g) { g.SetCells(1, 2, QStringLiteral("abc")); })
+                                   << qsizetype(2) << qsizetype(-1);
+    QTest::newRow("a copied row") << nothing << GridOp([](SnpGrid &g) { g.CopyCells(g, 0, 3, 6); })
+                                  << qsizetype(20) << qsizetype(-1);
+    QTest::newRow("adopted characters") << nothing << GridOp([](SnpGrid &g) { g.AdoptCharacters(QStringLiteral("abc")); })
+                                        << qsizetype(2) << qsizetype(-1);
+    QTest::newRow("appended characters") << nothing << GridOp([](SnpGrid &g) { g.AppendCharacters(u"abc"); })
+                                         << qsizetype(2) << qsizetype(-1);
+    QTest::newRow("more rows") << nothing << GridOp([](SnpGrid &g) { g.SetRowCount(6); })
+                               << qsizetype(-1) << qsizetype(7);
+    // Row 1 is not the last in the store, so its six cells move to its end as it widens.
+    QTest::newRow("a wider row") << GridOp([](SnpGrid &g) { g.RaiseColumnCount(7); })
+                                 << GridOp([](SnpGrid &g) { g.SetCellsSlice(6, 1, 0, 1); })
+                                 << qsizetype(-1) << qsizetype(55);
+    QTest::newRow("cells of a new row") << GridOp([](SnpGrid &g) { g.SetRowCount(6); }) << GridOp([](SnpGrid &g) {
+        const SnpGrid::Slice slices[] = {{0, 1}, {1, 1}};
+        g.SetRowSlices(5, slices, 2);
+    }) << qsizetype(-1) << qsizetype(15);
+}
+
+// The store's offsets are 32-bit and must never wrap, and a grid keeps within its memory
+// budget: a change past either limit throws and leaves every cell as it was. The limits are
+// set just above what the grid holds, so that small changes reach them.
+void TestSnpGrid::growthPastTheLimitsChangesNothing()
+{
+    QFETCH(GridOp, prepare);
+    QFETCH(GridOp, grow);
+    QFETCH(qsizetype, characterRoom);
+    QFETCH(qsizetype, byteRoom);
+    SnpGrid grid;
+    fillFive(grid);
+    prepare(grid);
+    qsizetype characters = 0;
+    for (const QStringList &cells : snapshot(grid))
+        for (const QString &cell : cells)
+            characters += cell.size();
+    const qsizetype bytes = grid.MemoryBytes();
+    QString message;
+    if (characterRoom >= 0) {
+        grid.SetCharacterLimit(characters + characterRoom);
+        message = QStringLiteral("The index would hold more than %1 characters").arg(characters + characterRoom);
+    }
+    if (byteRoom >= 0) {
+        grid.SetMemoryBudget(bytes + byteRoom);
+        message = QStringLiteral("The index would need more than 0 MB of memory");
+    }
+    const Table before = snapshot(grid);
+    QSignalSpy cell(&grid, &SnpGrid::cellChanged);
+
+    QString thrown;
+    try {
+        grow(grid);
+    } catch (const GridFullError &error) {
+        thrown = error.message();
+    }
+
+    QCOMPARE(thrown, message);
+    QCOMPARE(snapshot(grid), before);
+    QCOMPARE(grid.MemoryBytes(), bytes);
+    QCOMPARE(cell.count(), 0);
+    QVERIFY(!grid.IsUpdating());
 }
 
 // Random edits checked cell by cell against a plain table doing the same edits. Now and then

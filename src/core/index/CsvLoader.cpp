@@ -410,7 +410,7 @@ void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
             grid.SetRowCount(row + kRowBlock);
         }
         if (line.size() > kLongLine)
-            grid.EnsureRoom(rewritten.size() + line.size(), kCellsPerSplitField * (line.count(delimiter) + 1));
+            grid.EnsureRoom(0, kCellsPerSplitField * (line.count(delimiter) + 1));
         const std::vector<QStringView> &fields = splitter.split(line, hasVerticalTab);
         const auto fieldCount = static_cast<int>(fields.size());
         grid.RaiseColumnCount(fieldCount);
