@@ -11,7 +11,7 @@
 // ignored, and of duplicate sections or keys the first line in the file that holds the key in
 // a section of that name is the one read and the one written, so the value last written is
 // the value read back. Text is UTF-8; a file that starts with a byte-order mark (UTF-8,
-// UTF-16 LE or BE) keeps its mark and encoding when written; a file without a mark that is
+// UTF-16 or UTF-32, LE or BE) keeps its mark and encoding when written; a file without a mark that is
 // not valid UTF-8 is read as Windows-1252 and written back as UTF-8.
 class IniFile
 {
@@ -34,7 +34,8 @@ public:
     // Sets one key and leaves every other line as it was: the key's line is replaced where it
     // exists, else a line is added after the last line of its section, else the section is
     // added at the end of the file; a missing file is created. The file is replaced
-    // atomically, so an interrupted write leaves either the old or the new file. Throws
+    // atomically, so an interrupted write leaves either the old or the new file; the new file
+    // keeps the old one's owner, group and mode. Throws
     // KelvError("Unable to write to " + path()) when the file cannot be read back first or
     // replaced, and when a name or the value holds a line break, which would split the line.
     void WriteString(QStringView section, QStringView key, QStringView value);
