@@ -20,8 +20,7 @@
 
 namespace {
 
-// A larger file is refused rather than read: cell offsets are 32-bit and no real index
-// comes near this size.
+// A larger file is refused rather than read: no real index comes near this size.
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 // The memory budget of a load: its rows, cells and text may take this many times the file's
 // size plus a fixed allowance, which keeps a small file's budget from binding. With the file's
