@@ -1,5 +1,6 @@
 #include "support/FixtureFiles.h"
 #include "support/GridTable.h"
+#include "support/ProcessMemory.h"
 
 #include "core/KelvError.h"
 #include "core/index/CsvLoader.h"
@@ -54,18 +55,6 @@ QByteArray utf16(const QString &text, QSysInfo::Endian endian)
             bytes.append(high).append(low);
     }
     return bytes;
-}
-
-// Resident and peak resident memory of this process, in bytes.
-qint64 statusBytes(const char *key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stoll(line.substr(prefix.size())) * 1024;
-    return -1;
 }
 
 // Starts a new peak-memory measurement; where the kernel refuses, the peak stays that of
@@ -335,7 +324,7 @@ void TestCsvLoader::allocationFailureKeepsTheGrid()
     rlimit original{};
     QVERIFY(getrlimit(RLIMIT_AS, &original) == 0);
     rlimit tight = original;
-    tight.rlim_cur = rlim_t(statusBytes("VmSize") + (24 << 20));
+    tight.rlim_cur = rlim_t(processMemory("VmSize") + (24 << 20));
     QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
     QString thrown;
     try {
@@ -448,7 +437,7 @@ void TestCsvLoader::loadNeedsNoMoreAddressSpaceThanTheFile()
     rlimit original{};
     QVERIFY(getrlimit(RLIMIT_AS, &original) == 0);
     rlimit tight = original;
-    tight.rlim_cur = rlim_t(statusBytes("VmSize") + (256 << 20));
+    tight.rlim_cur = rlim_t(processMemory("VmSize") + (256 << 20));
     QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
     const auto restore = qScopeGuard([&original] { setrlimit(RLIMIT_AS, &original); });
 
@@ -568,12 +557,12 @@ void TestCsvLoader::bigInputLoadsWithProportionalMemory()
     const QString path = writeFixture(m_dir, bytes, QStringLiteral("big.csv"));
     const qint64 fileBytes = bytes.size();
     resetPeakMemory();
-    const qint64 before = statusBytes("VmRSS");
+    const qint64 before = processMemory("VmRSS");
 
     SnpGrid grid;
     grid.LoadFromCSV(path, -1);
 
-    const qint64 peak = statusBytes("VmHWM");
+    const qint64 peak = processMemory("VmHWM");
     QFile::remove(path);
     QCOMPARE(grid.RowCount(), rowCount);
     QCOMPARE(grid.ColumnCount(), columnCount);

@@ -1,4 +1,4 @@
-#include "FileTestSupport.h"
+#include "support/ProcessMemory.h"
 
 #include "core/KelvError.h"
 #include "core/index/IndexCleaner.h"
@@ -54,15 +54,6 @@ FileMaker bytes(const QByteArray &content)
     return repeated(content, QByteArray(), 0);
 }
 
-qint64 statusValue(const QByteArray &status, const char *key)
-{
-    for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
 // The child: loads and cleans the file and reports the outcome and its peak memory.
 int loadAndClean(const QString &path)
 {
@@ -75,9 +66,7 @@ int loadAndClean(const QString &path)
     } catch (const KelvError &error) {
         out << "error " << error.message() << "\n";
     }
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    out << "peak " << statusValue(status.readAll(), "VmHWM:") << "\n";
+    out << "peak " << processMemory("VmHWM") << "\n";
     return 0;
 }
 

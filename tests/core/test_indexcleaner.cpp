@@ -1,5 +1,6 @@
 #include "support/GridTable.h"
 #include "support/NumberFormats.h"
+#include "support/ProcessMemory.h"
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
@@ -32,19 +33,6 @@ void fill(SnpGrid &grid, const QStringList &lines)
     for (const QString &line : lines)
         fields << (line.isEmpty() ? QStringList() : line.split(u','));
     fill(grid, fields);
-}
-
-// This process's resident memory, in bytes.
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
 }
 
 } // namespace
@@ -276,13 +264,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("M1,R1\n") + QByteArray(4000000, '\n') + "M2,R2\n");
         file.close();
-        const qint64 before = residentBytes();
+        const qint64 before = processMemory("VmRSS");
 
         SnpGrid grid;
         grid.LoadFromCSV(path, -1);
-        const qint64 loaded = residentBytes();
+        const qint64 loaded = processMemory("VmRSS");
         CleanIndex(grid, false, english());
-        const qint64 cleaned = residentBytes();
+        const qint64 cleaned = processMemory("VmRSS");
 
         QCOMPARE(columnTexts(grid, 0), (QStringList{"M1", "M2"}));
         QVERIFY2(loaded - before > 32 << 20, qPrintable(QString::number((loaded - before) >> 20)));

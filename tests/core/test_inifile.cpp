@@ -284,7 +284,7 @@ void TestIniFile::unpairedSurrogateSpoilsOnlyItsValue()
         + QChar(0xD800) + QStringLiteral("top\r\n[Settings]\r\nWordWrap=1\r\n");
     const QByteArray bytes = WithMark(QStringConverter::Utf16LE, text);
     QCOMPARE(bytes.mid(2), QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
-    writeBytes(iniPath(), bytes);
+    writeFile(iniPath(), bytes);
     IniFile ini(iniPath());
 
     QCOMPARE(ini.ReadString(u"Folders", u"DownloadDir", kDefault), QStringLiteral("/home/u/"));
@@ -324,7 +324,7 @@ void TestIniFile::replacementKeepsOwnerAndMode()
         QSKIP("needs root, who alone can write a file for another owner");
     const passwd *nobody = getpwnam("nobody");
     QVERIFY(nobody);
-    writeBytes(iniPath(), "[Folders]\nKey=old\n");
+    writeFile(iniPath(), "[Folders]\nKey=old\n");
     QVERIFY(::chown(QFile::encodeName(iniPath()).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
     QVERIFY(::chmod(QFile::encodeName(iniPath()).constData(), 0444) == 0);
 
