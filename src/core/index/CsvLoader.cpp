@@ -22,11 +22,11 @@ namespace {
 
 // A larger file is refused rather than read: no real index comes near this size.
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-// The memory budget of a load: its rows, cells and text may take this many times the file's
-// size plus a fixed allowance, which keeps a small file's budget from binding. With the file's
-// bytes and the loader's working buffers on top, the whole load stays within four times the
-// file's size and 100 MB.
-constexpr qsizetype kBudgetPerFileByte = 3;
+// The memory budget of a load: its rows, cells and text may take three and a half times the
+// file's size plus a fixed allowance, which keeps a small file's budget from binding. With the
+// loader's working buffers on top, the whole load stays within four times the file's size and
+// 100 MB.
+constexpr qsizetype kBudgetHalvesPerFileByte = 7;
 constexpr qsizetype kBudgetAllowance = qsizetype(64) << 20;
 // Lines longer than this are measured before they are split: each field of a line takes a view
 // and a slice of working space (four cells' worth) besides its own cell while it is placed.
@@ -364,7 +364,7 @@ void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
         const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes);
         if (mark && (mark->encoding == QStringConverter::Utf32LE || mark->encoding == QStringConverter::Utf32BE))
             failToOpen(fileName, QStringLiteral("UTF-32 text is not supported"));
-        grid.SetMemoryBudget(kBudgetPerFileByte * bytes.size() + kBudgetAllowance);
+        grid.SetMemoryBudget(kBudgetHalvesPerFileByte * bytes.size() / 2 + kBudgetAllowance);
         decoded = DecodeFileText(bytes);
     }
     QChar delimiter;
