@@ -29,6 +29,11 @@ namespace {
 constexpr char kChildFlag[] = "--load-and-clean";
 constexpr qint64 kMemoryAllowance = qint64(100) << 20;
 constexpr int kDeadlineMs = 120000;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // Writes `repeats` copies of the block, so that large files are made without holding them.
 FileMaker repeated(const QByteArray &head, const QByteArray &block, qint64 repeats)
@@ -157,7 +162,11 @@ void TestHostileFiles::loadsOrFailsAsStatedWithinBoundedMemory()
     const qint64 bound = 4 * (fileBytes > (qint64(1) << 30) ? 0 : fileBytes) + kMemoryAllowance;
     const qint64 peak = report[1].mid(5).toLongLong();
     qInfo("peak %lld MB for a file of %lld MB", peak >> 20, fileBytes >> 20);
-    QVERIFY2(peak > 0 && peak <= bound, qPrintable(QStringLiteral("peak %1 MB, bound %2 MB").arg(peak >> 20).arg(bound >> 20)));
+    QVERIFY(peak > 0);
+    // The address sanitizer's shadow memory and quarantine of freed blocks take memory the
+    // program does not; the bound is checked where it measures the program alone.
+    if (!kSanitized)
+        QVERIFY2(peak <= bound, qPrintable(QStringLiteral("peak %1 MB, bound %2 MB").arg(peak >> 20).arg(bound >> 20)));
 }
 
 int main(int argc, char **argv)
