@@ -1,0 +1,27 @@
+#include "gui/output/GridPicture.h"
+
+#include "gui/ui/SnpGridView.h"
+
+#include <numeric>
+
+double GridPicture::Width() const
+{
+    return std::accumulate(columnWidths.begin(), columnWidths.end(), 0.0);
+}
+
+GridPicture PictureOf(const SnpGridView &view)
+{
+    GridPicture picture;
+    picture.grid = &view.grid();
+    for (int column = 0; column < GridPicture::kColumns; ++column)
+        picture.columnWidths[column] = view.ColWidth(column);
+    picture.titleRowHeight = view.RowHeights(0);
+    picture.rowHeight = view.RowHeights(1);
+    const int selectedRow = view.SelectedRow();
+    const CellRef focused = view.FocusedCell();
+    picture.layoutOf = [&view, selectedRow, focused](int column, int row) {
+        const bool cellFocused = focused.column == column && focused.row == row;
+        return view.layoutFor(column, row, CellStateOf(row, row == selectedRow, cellFocused));
+    };
+    return picture;
+}

@@ -1,0 +1,72 @@
+#include "gui/output/PdfExport.h"
+
+#include "core/KelvError.h"
+#include "core/config/Folders.h"
+#include "core/text/OutputTexts.h"
+#include "gui/output/OutputProgress.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/platform/Shell.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+KelvError cannotCreate(const QString &path, const QString &reason)
+{
+    return KelvError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+}
+
+} // namespace
+
+PageSettings PdfPageSettings()
+{
+    const QString font = QStringLiteral("Arial");
+    PageSettings settings;
+    settings.margins = QMarginsF(20, 50, 20, 50);
+    settings.header = PageBand{QMarginsF(5, 5, 5, 5), 30, font, 10, Qt::AlignCenter};
+    settings.pageNumber = PageBand{QMarginsF(10, 5, 10, 5), 30, font, 10, Qt::AlignRight | Qt::AlignVCenter};
+    settings.pageNumberFormat = QStringLiteral("Page %d");
+    return settings;
+}
+
+QString ExportPath(const QString &exportDir)
+{
+    return JoinPath(exportDir, u"KELV.pdf");
+}
+
+bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &progress)
+{
+    // The document goes to a temporary file beside the target, which replaces the target in
+    // one rename when it is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreate(path, file.errorString());
+    QPdfWriter writer(&file);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    switch (pages.Paint(writer, progress)) {
+    case GridPages::Outcome::Cancelled:
+        file.cancelWriting();
+        return false;
+    case GridPages::Outcome::Failed:
+        file.cancelWriting();
+        throw cannotCreate(path, file.errorString());
+    case GridPages::Outcome::Done:
+        break;
+    }
+    if (!file.commit())
+        throw cannotCreate(path, file.errorString());
+    return true;
+}
+
+void ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const QString &exportDir,
+                bool openInReader)
+{
+    const GridPages pages(picture, PdfPageSettings(), PrintHeader(entry));
+    const QString path = ExportPath(exportDir);
+    OutputProgress progress(parent, QStringLiteral("Exporting"));
+    if (!SavePdf(pages, path, [&progress](int done, int count) { return progress.PageDone(done, count); }))
+        return;
+    if (openInReader || Dialogs::Question(parent, QStringLiteral("Data export complete\rOpen .pdf file?")))
+        Shell::OpenFile(path);
+}
