@@ -64,8 +64,13 @@ void ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entr
 {
     const GridPages pages(picture, PdfPageSettings(), PrintHeader(entry));
     const QString path = ExportPath(exportDir);
-    OutputProgress progress(parent, QStringLiteral("Exporting"));
-    if (!SavePdf(pages, path, [&progress](int done, int count) { return progress.PageDone(done, count); }))
+    bool saved = false;
+    {
+        // The progress dialog goes before anything else is shown.
+        OutputProgress progress(parent, QStringLiteral("Exporting"));
+        saved = SavePdf(pages, path, [&progress](int done, int count) { return progress.PageDone(done, count); });
+    }
+    if (!saved)
         return;
     if (openInReader || Dialogs::Question(parent, QStringLiteral("Data export complete\rOpen .pdf file?")))
         Shell::OpenFile(path);

@@ -75,10 +75,14 @@ void PrintGrid(QWidget *parent, const GridPicture &picture, const QString &entry
         return;
     const QString header = PrintHeader(entry);
     const GridPages pages(picture, PrintPageSettings(), header);
-    OutputProgress progress(parent, QStringLiteral("Printing"));
-    const bool printed = PrintOnDefaultPrinter(pages, header, [&progress](int done, int count) {
-        return progress.PageDone(done, count);
-    });
+    bool printed = false;
+    {
+        // The progress dialog goes before anything else is shown.
+        OutputProgress progress(parent, QStringLiteral("Printing"));
+        printed = PrintOnDefaultPrinter(pages, header, [&progress](int done, int count) {
+            return progress.PageDone(done, count);
+        });
+    }
     if (printed && confirm)
         Dialogs::Information(parent, QStringLiteral("Print operation completed"));
 }
