@@ -11,13 +11,13 @@ const QColor kBorderColor(0xD8, 0xDE, 0xE8);
 void PaintCell(QPainter &painter, const QRectF &rect, const QString &text, const CellLayout &layout,
                double scale)
 {
+    if (rect.width() < scale || rect.height() < scale)
+        return;
     painter.fillRect(rect, layout.fill);
-    // A one-unit border inside the cell's right and bottom edges.
-    painter.setPen(QPen(kBorderColor, scale));
-    const double right = rect.right() - 0.5 * scale;
-    const double bottom = rect.bottom() - 0.5 * scale;
-    painter.drawLine(QLineF(right, rect.top(), right, bottom));
-    painter.drawLine(QLineF(rect.left(), bottom, right, bottom));
+    // A one-unit border inside the cell's right and bottom edges, filled rather than stroked,
+    // which a PDF file holds in fewer and shorter operators.
+    painter.fillRect(QRectF(rect.right() - scale, rect.top(), scale, rect.height()), kBorderColor);
+    painter.fillRect(QRectF(rect.left(), rect.bottom() - scale, rect.width() - scale, scale), kBorderColor);
     if (text.isEmpty())
         return;
     // The font is fontSize grid units high, of which a device holds logicalDpi / scale an inch.
