@@ -5,6 +5,7 @@
 #include "TemporaryHome.h"
 #include "Timing.h"
 
+#include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/FindSnpRow.h"
 #include "core/text/ClipboardBlock.h"
@@ -47,7 +48,7 @@ void copyRows(const SnpGrid &source, int dataRows, SnpGrid &target)
 {
     target.SetRowCount(dataRows + 1);
     for (int row = 0; row <= dataRows; ++row)
-        target.CopyCells(source, row, row, SnpGrid::kColumns);
+        target.CopyCells(source, row, row, kSnpColumnCount);
 }
 
 void writeText(const QString &path, const SnpGrid &grid)

@@ -5,6 +5,7 @@
 #include "support/PdfPages.h"
 
 #include "core/KelvError.h"
+#include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
 #include "core/text/OutputTexts.h"
 #include "gui/output/GridPages.h"
@@ -27,9 +28,8 @@ std::unique_ptr<SnpGrid> resultGrid(int dataRows)
 {
     auto grid = std::make_unique<SnpGrid>();
     grid->SetRowCount(dataRows + 1);
-    const QStringList titles = {"SNP", "Haplogroup", "Other Names", "rs-number", "Location", "Mutation"};
-    for (int column = 0; column < titles.size(); ++column)
-        grid->SetCells(column, 0, titles[column]);
+    for (int column = 0; column < kSnpColumnCount; ++column)
+        grid->SetCells(column, 0, SnpColumnTitle(static_cast<SnpColumn>(column)));
     for (int row = 1; row <= dataRows; ++row) {
         const QStringList cells = {QStringLiteral("S-%1").arg(row), QStringLiteral("R1b1a"), QStringLiteral("Z%1").arg(row),
                                    QStringLiteral("rs%1").arg(row), QStringLiteral("2,800,%1").arg(100 + row),

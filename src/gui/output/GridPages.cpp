@@ -88,7 +88,7 @@ void paintRows(QPainter &painter, const PageDots &page, const PageSettings &sett
     for (int row = flow.FirstRow(pageIndex); row < flow.EndRow(pageIndex); ++row) {
         const double height = (row == 0 ? picture.titleRowHeight : picture.rowHeight) * dotsPerUnit;
         double x = area.left();
-        for (int column = 0; column < GridPicture::kColumns; ++column) {
+        for (int column = 0; column < kSnpColumnCount; ++column) {
             const double width = picture.columnWidths[column] * dotsPerUnit;
             PaintCell(painter, QRectF(x, y, width, height), picture.grid->Cells(column, row),
                       picture.layoutOf(column, row), dotsPerUnit);

@@ -13,7 +13,7 @@ GridPicture PictureOf(const SnpGridView &view)
 {
     GridPicture picture;
     picture.grid = &view.grid();
-    for (int column = 0; column < GridPicture::kColumns; ++column)
+    for (int column = 0; column < kSnpColumnCount; ++column)
         picture.columnWidths[column] = view.ColWidth(column);
     picture.titleRowHeight = view.RowHeights(0);
     picture.rowHeight = view.RowHeights(1);

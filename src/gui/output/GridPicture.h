@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/index/SnpColumn.h"
 #include "gui/ui/CellLayout.h"
 
 #include <array>
@@ -12,10 +13,8 @@ class SnpGridView;
 // units, and each cell's layout.
 struct GridPicture
 {
-    static constexpr int kColumns = 6;
-
     const SnpGrid *grid = nullptr;
-    std::array<double, kColumns> columnWidths{};
+    std::array<double, kSnpColumnCount> columnWidths{};
     double titleRowHeight = 0;
     double rowHeight = 0;
     std::function<CellLayout(int column, int row)> layoutOf;

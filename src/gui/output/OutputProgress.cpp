@@ -22,7 +22,7 @@ bool OutputProgress::PageDone(int pagesDone, int pageCount)
             return true;
         m_dialog = std::make_unique<QProgressDialog>(m_parent);
         m_dialog->setObjectName(QStringLiteral("OutputProgress"));
-        m_dialog->setWindowTitle(QStringLiteral("KELV"));
+        m_dialog->setWindowTitle(m_action);
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);

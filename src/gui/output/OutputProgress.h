@@ -9,8 +9,8 @@ class QProgressDialog;
 class QWidget;
 
 // The progress of a long print or export: once the pages have taken half a second, a
-// window-modal dialog shows "<action> page n of m" and a Cancel button, and stays until the
-// work ends. Shorter work shows nothing.
+// window-modal dialog captioned with the action shows "<action> page n of m" and a Cancel
+// button, and stays until the work ends. Shorter work shows nothing.
 class OutputProgress
 {
 public:

@@ -1,6 +1,7 @@
 #include "gui/output/Printing.h"
 
 #include "core/KelvError.h"
+#include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
 #include "core/text/OutputTexts.h"
 #include "gui/output/CupsSubmit.h"
@@ -18,7 +19,8 @@ constexpr int kConfirmRowCount = 66;
 
 bool nothingToPrint(const SnpGrid &grid)
 {
-    return grid.CellView(0, 1).isEmpty() && grid.CellView(5, grid.RowCount() - 1).isEmpty();
+    return grid.CellView(ColumnIndex(SnpColumn::Snp), 1).isEmpty()
+           && grid.CellView(ColumnIndex(SnpColumn::Mutation), grid.RowCount() - 1).isEmpty();
 }
 
 } // namespace
