@@ -9,6 +9,7 @@
 #include "support/PrintServer.h"
 
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private slots:
     void focusAfterPrintButton_data();
     void focusAfterPrintButton();
     void refusedJobIsReported();
+    void cancelPrintsNothing();
 };
 
 void TestPrintCommand::initTestCase()
@@ -214,6 +216,34 @@ void TestPrintCommand::refusedJobIsReported()
     QVERIFY2(errors.first().startsWith(QStringLiteral("The printer %1 did not take the job: ").arg(PrintServer::queue())),
              qPrintable(errors.first()));
     QCOMPARE(window.driven.messages(), QStringList());
+}
+
+// A print long enough to show its progress, cancelled there: no job, no word of completion.
+void TestPrintCommand::cancelPrintsNothing()
+{
+    QTemporaryDir fixtures;
+    DrivenWindow driven(
+        writeFixture(fixtures, IndexOfGroups({{QStringLiteral("Q1"), 30000}}), QStringLiteral("groups.csv")));
+    driven.lookUp(QStringLiteral("Q1-1"));
+    driven.dialogs.script.questionAnswers = {true};
+    const int jobs = PrintServer::jobCount();
+    QString progressCaption;
+    ModalDialogDriver user([&](QWidget *dialog) {
+        auto *progress = qobject_cast<QProgressDialog *>(dialog);
+        if (!progress) {
+            dialog->close();
+            return;
+        }
+        progressCaption = progress->windowTitle();
+        progress->findChild<QPushButton *>()->click();
+    });
+
+    driven.button("bPrint")->click();
+
+    QCOMPARE(progressCaption, QStringLiteral("Printing"));
+    QCOMPARE(PrintServer::jobCount(), jobs);
+    QCOMPARE(driven.messages(), QStringList());
+    QCOMPARE(driven.dialogs.shown(Kind::Error), QStringList());
 }
 
 QTEST_MAIN(TestPrintCommand)

@@ -25,3 +25,9 @@ struct PageSettings
     // The page number's text: "%d" stands for the number, counted from 1.
     QString pageNumberFormat;
 };
+
+// What printing and the PDF file share: the grid 20, 50, 20, 50 points inside the page's
+// edges; the header centred and the page number right-aligned, each vertically centred in a
+// band 30 high, both in one font at 10 points. The bands lie as their margins say.
+PageSettings GridPageSettings(const QString &fontFamily, const QMarginsF &headerMargins,
+                              const QMarginsF &pageNumberMargins, const QString &pageNumberFormat);

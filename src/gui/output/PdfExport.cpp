@@ -21,13 +21,8 @@ KelvError cannotCreate(const QString &path, const QString &reason)
 
 PageSettings PdfPageSettings()
 {
-    const QString font = QStringLiteral("Arial");
-    PageSettings settings;
-    settings.margins = QMarginsF(20, 50, 20, 50);
-    settings.header = PageBand{QMarginsF(5, 5, 5, 5), 30, font, 10, Qt::AlignCenter};
-    settings.pageNumber = PageBand{QMarginsF(10, 5, 10, 5), 30, font, 10, Qt::AlignRight | Qt::AlignVCenter};
-    settings.pageNumberFormat = QStringLiteral("Page %d");
-    return settings;
+    return GridPageSettings(QStringLiteral("Arial"), QMarginsF(5, 5, 5, 5), QMarginsF(10, 5, 10, 5),
+                            QStringLiteral("Page %d"));
 }
 
 QString ExportPath(const QString &exportDir)

@@ -27,13 +27,8 @@ bool nothingToPrint(const SnpGrid &grid)
 
 PageSettings PrintPageSettings()
 {
-    const QString font = QStringLiteral("Segoe UI");
-    PageSettings settings;
-    settings.margins = QMarginsF(20, 50, 20, 50);
-    settings.header = PageBand{QMarginsF(20, 10, 20, 10), 30, font, 10, Qt::AlignCenter};
-    settings.pageNumber = PageBand{QMarginsF(20, 10, 20, 10), 30, font, 10, Qt::AlignRight | Qt::AlignVCenter};
-    settings.pageNumberFormat = QStringLiteral("%d");
-    return settings;
+    return GridPageSettings(QStringLiteral("Segoe UI"), QMarginsF(20, 10, 20, 10), QMarginsF(20, 10, 20, 10),
+                            QStringLiteral("%d"));
 }
 
 bool PrintOnDefaultPrinter(const GridPages &pages, const QString &title, const PageProgress &progress)
