@@ -3,10 +3,9 @@
 #include "support/FixtureFiles.h"
 #include "support/GroupedIndex.h"
 #include "support/MainWindowDriver.h"
-#include "support/ModalDialogDriver.h"
 #include "support/PdfPages.h"
+#include "support/ProgressCanceller.h"
 
-#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,21 +157,13 @@ void TestExportCommand::cancelKeepsTheOldFile()
     ExportWindow window(30000);
     writeFile(window.exportPath(), "the older export");
     window.setOpenPdf(false);
-    QString progressText;
-    ModalDialogDriver user([&](QWidget *dialog) {
-        auto *progress = qobject_cast<QProgressDialog *>(dialog);
-        if (!progress) {
-            dialog->close();
-            return;
-        }
-        progressText = progress->labelText();
-        progress->findChild<QPushButton *>()->click();
-    });
+    const ProgressCanceller user;
 
     window.clickExport();
 
-    QVERIFY2(progressText.startsWith(QLatin1String("Exporting page ")), qPrintable(progressText));
-    QVERIFY2(progressText.endsWith(QLatin1String(" of 1305")), qPrintable(progressText));
+    QCOMPARE(user.caption, QStringLiteral("Exporting"));
+    QVERIFY2(user.label.startsWith(QLatin1String("Exporting page ")), qPrintable(user.label));
+    QVERIFY2(user.label.endsWith(QLatin1String(" of 1305")), qPrintable(user.label));
     QCOMPARE(readBytes(window.exportPath()), QByteArray("the older export"));
     QCOMPARE(folderEntries(window.driven.home.path(QStringLiteral("Desktop"))), QStringList{"KELV.pdf"});
     QCOMPARE(window.driven.dialogs.script.shown.size(), std::size_t(0));

@@ -7,9 +7,9 @@
 #include "support/ModalDialogDriver.h"
 #include "support/PdfPages.h"
 #include "support/PrintServer.h"
+#include "support/ProgressCanceller.h"
 
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -227,20 +227,11 @@ void TestPrintCommand::cancelPrintsNothing()
     driven.lookUp(QStringLiteral("Q1-1"));
     driven.dialogs.script.questionAnswers = {true};
     const int jobs = PrintServer::jobCount();
-    QString progressCaption;
-    ModalDialogDriver user([&](QWidget *dialog) {
-        auto *progress = qobject_cast<QProgressDialog *>(dialog);
-        if (!progress) {
-            dialog->close();
-            return;
-        }
-        progressCaption = progress->windowTitle();
-        progress->findChild<QPushButton *>()->click();
-    });
+    const ProgressCanceller user;
 
     driven.button("bPrint")->click();
 
-    QCOMPARE(progressCaption, QStringLiteral("Printing"));
+    QCOMPARE(user.caption, QStringLiteral("Printing"));
     QCOMPARE(PrintServer::jobCount(), jobs);
     QCOMPARE(driven.messages(), QStringList());
     QCOMPARE(driven.dialogs.shown(Kind::Error), QStringList());
