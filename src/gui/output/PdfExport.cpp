@@ -43,9 +43,13 @@ bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &pr
     case GridPages::Outcome::Cancelled:
         file.cancelWriting();
         return false;
-    case GridPages::Outcome::Failed:
+    case GridPages::Outcome::Failed: {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("The PDF document could not be written");
         file.cancelWriting();
-        throw cannotCreate(path, file.errorString());
+        throw cannotCreate(path, reason);
+    }
     case GridPages::Outcome::Done:
         break;
     }
