@@ -25,6 +25,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -119,6 +121,9 @@ struct ListMeasures
 
     void measurePeak(const QString &measure, const std::function<void()> &work) const
     {
+        // Memory that earlier measures freed goes back to the system first, so that the peak
+        // is what the program holds for its index and list plus what the writing takes.
+        malloc_trim(0);
         if (!resetPeakResident())
             std::fprintf(stderr, "kelv-bench: the peak memory cannot be reset; %s is the whole run's\n",
                          qPrintable(measure));
