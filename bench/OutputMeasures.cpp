@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
@@ -141,10 +142,13 @@ void MeasureOutput(const Dataset &dataset, const Report &report)
     window.show();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
     const QString broad = QString::fromLatin1(SyntheticIndex::kBroadSnp);
-    if (FindSnpRow(window.indexGrid(), broad) == 0)
+    if (FindSnpRow(window.findChild<SnpGridView *>(QStringLiteral("tmsGridSNP"))->grid(), broad) == 0)
         return;
-    window.findChild<QLineEdit *>(QStringLiteral("edSNP"))->setText(broad);
-    window.DoIt();
+    auto *entry = window.findChild<QLineEdit *>(QStringLiteral("edSNP"));
+    entry->setText(broad);
+    // Enter in the entry box, which passes it on to the window's key handler.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(entry, &enter);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
     const SnpGrid &list = window.resultGrid();
     const int listRows = list.RowCount() - 1;

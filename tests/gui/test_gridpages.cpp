@@ -51,7 +51,7 @@ GridPicture pictureOf(const SnpGrid &grid, int selectedRow = 1, int focusedColum
     picture.titleRowHeight = kRowHeight;
     picture.rowHeight = kRowHeight;
     picture.layoutOf = [selectedRow, focusedColumn](int column, int row) {
-        const CellState state = CellStateOf(row, row == selectedRow, column == focusedColumn && row == selectedRow);
+        const CellState state = CellStateOf(row, row == selectedRow, column == focusedColumn, row == selectedRow);
         return LayoutForCell(GridKind::Result, column, row, state, false, kRowHeight);
     };
     return picture;
@@ -173,6 +173,7 @@ void TestGridPages::cellsAsOnScreen_data()
     QTest::addColumn<QColor>("fill");
 
     QTest::newRow("title row") << 1 << 0 << QColor(0xEE, 0xF2, 0xF9);
+    QTest::newRow("title of the focused cell's column") << 0 << 0 << QColor(0xB0, 0xC4, 0xDE);
     QTest::newRow("first data row, normal") << 1 << 1 << QColor(0xF6, 0xF8, 0xFC);
     QTest::newRow("second data row, band") << 1 << 2 << QColor(0xFF, 0xFF, 0xFE);
     QTest::newRow("selected row") << 1 << 3 << QColor(0x87, 0xCE, 0xEB);

@@ -165,8 +165,11 @@ void TestPrintCommand::noRecordsToPrint()
     PrintWindow window;
     const int jobs = PrintServer::jobCount();
 
-    // Before any lookup the result grid holds only empty rows.
-    window.driven.window->MMFilePrintClick();
+    // Before any lookup the result grid holds only empty rows; the command is reached here by
+    // switching it on, as no lookup leaves an empty list.
+    QAction *print = window.driven.action("MMFilePrint");
+    print->setEnabled(true);
+    print->trigger();
 
     QCOMPARE(window.driven.messages(), QStringList{"No records to print!"});
     QCOMPARE(PrintServer::jobCount(), jobs);

@@ -14,14 +14,14 @@ GridPicture PictureOf(const SnpGridView &view)
     GridPicture picture;
     picture.grid = &view.grid();
     for (int column = 0; column < kSnpColumnCount; ++column)
-        picture.columnWidths[column] = view.ColWidth(column);
+        picture.columnWidths[column] = view.colWidth(column);
     picture.titleRowHeight = view.RowHeights(0);
     picture.rowHeight = view.RowHeights(1);
-    const int selectedRow = view.SelectedRow();
-    const CellRef focused = view.FocusedCell();
+    const int selectedRow = view.selectedRow();
+    const CellRef focused = view.focusedCell();
     picture.layoutOf = [&view, selectedRow, focused](int column, int row) {
-        const bool cellFocused = focused.column == column && focused.row == row;
-        return view.layoutFor(column, row, CellStateOf(row, row == selectedRow, cellFocused));
+        const CellState state = CellStateOf(row, row == selectedRow, column == focused.column, row == focused.row);
+        return view.layoutFor(column, row, state);
     };
     return picture;
 }

@@ -19,8 +19,8 @@ struct CellLayout
     bool wordWrap = false;
 
     // The font at fontSize units of the painter's coordinates on a device of this many
-    // dots per inch (96 on a standard screen).
-    QFont font(double logicalDpi) const;
+    // dots per inch; by default a standard screen's.
+    QFont font(double logicalDpi = 96) const;
 };
 
 enum class CellState { Normal, Band, Selected, Focused, Fixed, FixedSelected };

@@ -13,7 +13,7 @@
 
 void MainWindow::MMFilePrintClick()
 {
-    PrintGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), m_values.UserFormatSettings);
+    PrintGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), m_values.userFormatSettings);
 }
 
 void MainWindow::bPrintClick()
