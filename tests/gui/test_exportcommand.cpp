@@ -4,9 +4,12 @@
 #include "support/GroupedIndex.h"
 #include "support/MainWindowDriver.h"
 #include "support/PdfPages.h"
+#include "support/ProgramDriver.h"
 #include "support/ProgressCanceller.h"
 
+#include <QCheckBox>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <unistd.h>
@@ -60,6 +63,7 @@ private slots:
     void missingFolderReported();
     void unwritableFolderKeepsTheOldFile();
     void cancelKeepsTheOldFile();
+    void followsTheSettingsDialogBox();
 };
 
 void TestExportCommand::openAfterExport_data()
@@ -168,6 +172,26 @@ void TestExportCommand::cancelKeepsTheOldFile()
     QCOMPARE(folderEntries(window.driven.home.path(QStringLiteral("Desktop"))), QStringList{"KELV.pdf"});
     QCOMPARE(window.driven.dialogs.script.shown.size(), std::size_t(0));
     QCOMPARE(window.driven.dialogs.opened, QStringList());
+}
+
+// The box unticked in the Settings dialog, which is then closed: the next export asks,
+// whatever the settings file held at start-up.
+void TestExportCommand::followsTheSettingsDialogBox()
+{
+    ProgramRun run(QByteArray("[Settings]\nShowMessage=0\nOpenPDF=1\n"));
+    run.show(Controls::MMEditSettings, run.setForm());
+    run.setForm().findChild<QCheckBox *>(QStringLiteral("cbOpenPDF"))->click();
+    run.setForm().windowHandle()->close();
+    QTRY_VERIFY(!run.setForm().isVisible());
+    auto *entry = run.mainForm().findChild<QLineEdit *>(QLatin1String(Controls::edSNP));
+    entry->setFocus();
+    entry->setText(QStringLiteral("M269"));
+    QTest::keyClick(entry, Qt::Key_Return);
+
+    run.mainForm().findChild<QPushButton *>(QLatin1String(Controls::bExport))->click();
+
+    QCOMPARE(run.dialogs.shown(Kind::Question), QStringList{kExportQuestion});
+    QCOMPARE(run.dialogs.opened, QStringList());
 }
 
 QTEST_MAIN(TestExportCommand)
