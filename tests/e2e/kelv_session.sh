@@ -73,12 +73,14 @@ start_xvfb() {
 }
 
 # start_kelv HOME COMMAND...: runs COMMAND in the background with HOME and nothing else of the
-# user's environment (no XDG variables, no session bus); PATH is $kelv_path when set.
+# user's environment (no XDG variables, no session bus); PATH is $kelv_path when set, and the
+# printing system is the one CUPS_SERVER names when it is set.
 start_kelv() {
     local home=$1
     shift
     [ -d "$work/runtime" ] || mkdir -m 700 "$work/runtime"
     env -i PATH="${kelv_path:-$PATH}" HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
+        ${CUPS_SERVER:+CUPS_SERVER="$CUPS_SERVER"} \
         LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$@" >"$work/kelv.log" 2>&1 &
     kelv_pid=$!
 }
@@ -140,6 +142,44 @@ dismiss_message_box() {
     wait_for "$what to close" only_main_window_visible
     echo "ok: $what shown with the caption KELV and closed with Return"
     xdotool windowfocus --sync "$main_window"
+}
+
+# Sets titled_window to a visible window of kelv, other than the main window, with this caption.
+titled_window=""
+find_window_titled() {
+    local window
+    titled_window=""
+    for window in $(visible_windows); do
+        if [ "$window" != "$main_window" ] && [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; then
+            titled_window=$window
+            return 0
+        fi
+    done
+    return 1
+}
+
+window_gone() {
+    ! visible_windows | grep -qx "$1"
+}
+
+# answer_message_box DESCRIPTION CAPTION KEY: waits for a message box with this caption,
+# presses KEY in it (Return, alt+n...) and waits for it to close. Other windows, such as a
+# progress dialog, may come and go meanwhile.
+answer_message_box() {
+    local what=$1 caption=$2 key=$3
+    wait_for "$what with the caption $caption" find_window_titled "$caption"
+    local box=$titled_window
+    xdotool windowfocus --sync "$box"
+    xdotool key "$key"
+    wait_for "$what to close" window_gone "$box"
+    echo "ok: $what shown with the caption $caption and answered with $key"
+    xdotool windowfocus --sync "$main_window"
+}
+
+# Types a SNP name into the focused entry box and presses Enter.
+look_up() {
+    xdotool type --delay 30 "$1"
+    xdotool key Return
 }
 
 # Ends kelv with Alt+F4 and checks that it exits with status 0.

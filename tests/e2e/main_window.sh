@@ -51,11 +51,6 @@ copy_and_check() {
     echo "ok: Edit | Copy to clipboard put the downstream list of $snp on the clipboard"
 }
 
-look_up() {
-    xdotool type --delay 30 "$1"
-    xdotool key Return
-}
-
 settings_dialog=""
 
 # Sets settings_dialog to the visible window captioned Settings. (xdotool search --name also

@@ -7,6 +7,7 @@
 
 AppWindows::AppWindows() : m_setForm(m_mainForm.values())
 {
+    m_mainForm.setOpenPdfFilesBox([this] { return m_setForm.openPdfFiles(); });
     connect(&m_mainForm, &MainWindow::settingsRequested, &m_setForm, [this] { ShowModeless(&m_setForm); });
     connect(&m_mainForm, &MainWindow::aboutRequested, &m_aboutBox, [this] { ShowModeless(&m_aboutBox); });
     QCoreApplication::instance()->installEventFilter(this);

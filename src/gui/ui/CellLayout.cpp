@@ -20,14 +20,25 @@ QColor argb(quint32 value)
 
 } // namespace
 
-QFont CellLayout::font() const
+QFont CellLayout::font(double logicalDpi) const
 {
     QFont result;
     result.setFamilies(QStringList{fontFamily} + kGridFontFallbacks);
-    // Sizes are in 1/96 inch; points are 1/72 inch.
-    result.setPointSizeF(fontSize * 72.0 / 96.0);
+    // A point is 1/72 inch: on a 96 dpi screen 12 units are 9 points.
+    result.setPointSizeF(fontSize * 72.0 / logicalDpi);
     result.setBold(bold);
     return result;
+}
+
+CellState CellStateOf(int row, bool rowSelected, bool inFocusedColumn, bool inFocusedRow)
+{
+    if (row == 0)
+        return inFocusedColumn ? CellState::FixedSelected : CellState::Fixed;
+    if (inFocusedColumn && inFocusedRow)
+        return CellState::Focused;
+    if (rowSelected)
+        return CellState::Selected;
+    return row % 2 == 1 ? CellState::Normal : CellState::Band;
 }
 
 CellLayout BaseCellLayout(GridKind grid, int column, int row, CellState state)

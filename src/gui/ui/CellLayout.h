@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QString>
 
+// The room left and right of a cell's text, in grid units.
+inline constexpr int kCellTextMargin = 4;
+
 // How one cell is drawn, on screen, on paper and in the PDF file.
 struct CellLayout
 {
@@ -15,11 +18,19 @@ struct CellLayout
     Qt::Alignment horizontalAlignment = Qt::AlignLeading;
     bool wordWrap = false;
 
-    QFont font() const;
+    // The font at fontSize units of the painter's coordinates on a device of this many
+    // dots per inch; by default a standard screen's.
+    QFont font(double logicalDpi = 96) const;
 };
 
 enum class CellState { Normal, Band, Selected, Focused, Fixed, FixedSelected };
 enum class GridKind { Index, Result };
+
+// The state a cell is drawn in. The focused cell is the current cell of a grid that has the
+// keyboard focus: the title of its column is fixed selected, other titles fixed; the focused
+// cell itself is focused; the other cells of the selected row are selected; the remaining data
+// rows are normal when odd and band when even.
+CellState CellStateOf(int row, bool rowSelected, bool inFocusedColumn, bool inFocusedRow);
 
 // The layout that the grid's appearance and column settings give a cell before the
 // cell-layout rule runs: the fill and text colour of its state, the column's font.

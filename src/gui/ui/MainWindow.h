@@ -53,6 +53,9 @@ public:
     ProcessValues &values() { return m_values; }
     const SnpGrid &indexGrid() const { return m_indexGrid; }
     const SnpGrid &resultGrid() const { return m_resultGrid; }
+    // Where an export reads the "Open PDF Files" box: the Settings dialog's, once the program
+    // has its windows. A window on its own reads the OpenPDF setting that the box starts from.
+    void setOpenPdfFilesBox(std::function<bool()> ticked) { m_openPdfFilesBox = std::move(ticked); }
 
 signals:
     // Emitted by Edit | Settings and Help | About; the application shows those windows.
@@ -116,6 +119,8 @@ private:
     void bPrintClick();
     void bExportClick();
     void MMEditCopyClick();
+    // Whether "Open PDF Files" is ticked: whether an export opens its file at once.
+    bool openPdfFilesTicked() const;
 
     // Settings and help.
     void MMEditSettingsClick();
@@ -130,6 +135,7 @@ private:
     QString m_openDialogFileName;
     bool m_shownBefore = false;
     CommandGroup m_outputCommands;
+    std::function<bool()> m_openPdfFilesBox;
 
     AnchoredPanel *m_loHeader = nullptr;
     QWidget *m_loGrid = nullptr;

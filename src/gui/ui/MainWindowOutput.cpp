@@ -3,20 +3,33 @@
 #include "gui/ui/MainWindow.h"
 
 #include "core/text/ClipboardBlock.h"
+#include "gui/output/PdfExport.h"
+#include "gui/output/Printing.h"
+#include "gui/ui/SnpGridView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 void MainWindow::MMFilePrintClick()
 {
+    PrintGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), m_values.userFormatSettings);
 }
 
 void MainWindow::bPrintClick()
 {
+    guarded([this] { MMFilePrintClick(); });
+    m_tmsGrid->setFocus();
 }
 
 void MainWindow::bExportClick()
 {
+    ExportGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), m_values.settings.ExportDir, openPdfFilesTicked());
+}
+
+bool MainWindow::openPdfFilesTicked() const
+{
+    return m_openPdfFilesBox ? m_openPdfFilesBox() : m_values.settings.OpenPDF;
 }
 
 void MainWindow::MMEditCopyClick()

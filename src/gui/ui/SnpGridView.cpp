@@ -1,6 +1,7 @@
 #include "gui/ui/SnpGridView.h"
 
 #include "core/index/SnpGrid.h"
+#include "gui/ui/CellPainter.h"
 #include "gui/ui/SnpGridModel.h"
 
 #include <QHeaderView>
@@ -15,22 +16,6 @@ namespace {
 
 constexpr int kRowHeight = 32;
 
-void paintCell(QPainter *painter, const QRect &rect, const QString &text, const CellLayout &layout)
-{
-    painter->save();
-    painter->fillRect(rect, layout.fill);
-    painter->setPen(QColor(0xD8, 0xDE, 0xE8));
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->setFont(layout.font());
-    painter->setPen(layout.textColor);
-    const int flags = static_cast<int>(layout.horizontalAlignment) | Qt::AlignVCenter
-                      | (layout.wordWrap ? Qt::TextWordWrap : 0);
-    painter->setClipRect(rect);
-    painter->drawText(rect.adjusted(SnpGridView::kTextMargin, 0, -SnpGridView::kTextMargin, 0), flags, text);
-    painter->restore();
-}
-
 class CellDelegate : public QStyledItemDelegate
 {
 public:
@@ -38,13 +23,13 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        CellState state = index.row() % 2 == 0 ? CellState::Normal : CellState::Band;
-        if (option.state & QStyle::State_Selected)
-            state = CellState::Selected;
-        if (index == m_view->currentIndex() && m_view->hasFocus())
-            state = CellState::Focused;
-        const CellLayout layout = m_view->layoutFor(index.column(), index.row() + 1, state);
-        paintCell(painter, option.rect, index.data().toString(), layout);
+        const int row = index.row() + 1;
+        const QModelIndex current = m_view->hasFocus() ? m_view->currentIndex() : QModelIndex();
+        const CellState state = CellStateOf(row, option.state & QStyle::State_Selected,
+                                            current.column() == index.column(), current.row() == index.row());
+        painter->save();
+        PaintCell(*painter, option.rect, index.data().toString(), m_view->layoutFor(index.column(), row, state));
+        painter->restore();
     }
 
 private:
@@ -60,9 +45,11 @@ protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
         // The title of the focused cell's column is shown as selected.
-        const bool selected = m_view->hasFocus() && m_view->currentIndex().column() == logicalIndex;
-        const CellLayout layout = m_view->layoutFor(logicalIndex, 0, selected ? CellState::FixedSelected : CellState::Fixed);
-        paintCell(painter, rect, model()->headerData(logicalIndex, Qt::Horizontal).toString(), layout);
+        const bool focusedColumn = m_view->hasFocus() && m_view->currentIndex().column() == logicalIndex;
+        painter->save();
+        PaintCell(*painter, rect, model()->headerData(logicalIndex, Qt::Horizontal).toString(),
+                  m_view->layoutFor(logicalIndex, 0, CellStateOf(0, false, focusedColumn, false)));
+        painter->restore();
     }
 
 private:
@@ -207,6 +194,18 @@ int SnpGridView::TopRow() const
 int SnpGridView::titleRowHeight() const
 {
     return horizontalHeader()->height();
+}
+
+int SnpGridView::RowHeights(int row) const
+{
+    return row == 0 ? titleRowHeight() : verticalHeader()->defaultSectionSize();
+}
+
+CellRef SnpGridView::focusedCell() const
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return {};
+    return {currentIndex().column(), currentIndex().row() + 1};
 }
 
 void SnpGridView::SetColWidths(int column, float width)

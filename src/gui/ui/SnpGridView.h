@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/index/SnpGrid.h"
 #include "gui/ui/CellLayout.h"
 
 #include <QTableView>
@@ -7,7 +8,6 @@
 #include <array>
 #include <functional>
 
-class SnpGrid;
 class SnpGridModel;
 
 // A grid of the main window: a QTableView over an SnpGrid with the grid's look (title row
@@ -22,7 +22,7 @@ class SnpGridView : public QTableView
 
 public:
     // The room left and right of a cell's text.
-    static constexpr int kTextMargin = 4;
+    static constexpr int kTextMargin = kCellTextMargin;
 
     // wordWrap is read whenever a cell is drawn; titleRowHeight gives the height of the
     // result grid's title row, which sizes the titles of both grids.
@@ -40,6 +40,10 @@ public:
     void SetTopRow(int row);
     int TopRow() const;
     int titleRowHeight() const;
+    // The height of a row: the title row's, or the one height all data rows share.
+    int RowHeights(int row) const;
+    // The current cell while the grid has the keyboard focus; otherwise no cell.
+    CellRef focusedCell() const;
 
     // Widths as computed, in single precision; a negative width is stored as 0.
     void SetColWidths(int column, float width);

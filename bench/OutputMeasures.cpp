@@ -1,0 +1,174 @@
+#include "OutputMeasures.h"
+
+#include "PeakMemory.h"
+#include "SyntheticIndex.h"
+#include "TemporaryHome.h"
+#include "Timing.h"
+
+#include "core/index/SnpColumn.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/FindSnpRow.h"
+#include "core/text/ClipboardBlock.h"
+#include "core/text/OutputTexts.h"
+#include "gui/output/GridPages.h"
+#include "gui/output/PdfExport.h"
+#include "gui/output/Printing.h"
+#include "gui/ui/MainWindow.h"
+#include "gui/ui/SnpGridView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kShortListRows = 1000;
+// The whole list takes seconds a run on the largest data set.
+constexpr int kWholeListRuns = 3;
+
+// Lets the peak resident memory start again from what the process holds now (Linux 4.0 and
+// later); false where the kernel does not offer it.
+bool resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// The first dataRows data rows of a grid, titles included.
+void copyRows(const SnpGrid &source, int dataRows, SnpGrid &target)
+{
+    target.SetRowCount(dataRows + 1);
+    for (int row = 0; row <= dataRows; ++row)
+        target.CopyCells(source, row, row, kSnpColumnCount);
+}
+
+void writeText(const QString &path, const SnpGrid &grid)
+{
+    QFile file(path);
+    const QByteArray text = ClipboardBlock(grid).toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void checkPdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-"))
+        throw std::runtime_error("no PDF file was written to " + path.toStdString());
+}
+
+QString rowsText(int rows)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(rows) + QStringLiteral(" rows");
+}
+
+// The print path without CUPS: QPrinter as printing sets it up, writing a PDF file.
+void printToFile(const GridPages &pages, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setFullPage(true);
+    if (pages.Paint(printer) != GridPages::Outcome::Done)
+        throw std::runtime_error("QPrinter did not take the pages");
+}
+
+struct ListMeasures
+{
+    const Dataset &dataset;
+    const Report &report;
+    const QDir &folder;
+
+    void measure(const GridPicture &picture, const QString &rows, int runs, bool withMemory) const
+    {
+        const QString header = PrintHeader(QString::fromLatin1(SyntheticIndex::kBroadSnp));
+        const GridPages pdfPages(picture, PdfPageSettings(), header);
+        const QString pdf = folder.filePath(QStringLiteral("KELV.pdf"));
+        if (withMemory)
+            measurePeak(QStringLiteral("PDF peak memory"), [&] { SavePdf(pdfPages, pdf, {}); });
+        const Timing exportTiming = TimeRepeated(runs, [&](Stopwatch &watch) {
+            watch.Start();
+            SavePdf(pdfPages, pdf, {});
+            watch.Stop();
+        });
+        checkPdf(pdf);
+        report.AddTiming(dataset.name, QStringLiteral("PDF ") + rows, exportTiming);
+
+        const GridPages printPages(picture, PrintPageSettings(), header);
+        const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+        if (withMemory)
+            measurePeak(QStringLiteral("QPrinter peak memory"), [&] { printToFile(printPages, printed); });
+        const Timing printTiming = TimeRepeated(runs, [&](Stopwatch &watch) {
+            QFile::remove(printed);
+            watch.Start();
+            printToFile(printPages, printed);
+            watch.Stop();
+        });
+        checkPdf(printed);
+        report.AddTiming(dataset.name, QStringLiteral("QPrinter ") + rows, printTiming);
+    }
+
+    void measurePeak(const QString &measure, const std::function<void()> &work) const
+    {
+        // Memory that earlier measures freed goes back to the system first, so that the peak
+        // is what the program holds for its index and list plus what the writing takes.
+        malloc_trim(0);
+        if (!resetPeakResident())
+            std::fprintf(stderr, "kelv-bench: the peak memory cannot be reset; %s is the whole run's\n",
+                         qPrintable(measure));
+        work();
+        report.AddMemory(dataset.name, measure, PeakResidentBytes());
+    }
+};
+
+} // namespace
+
+void MeasureOutput(const Dataset &dataset, const Report &report)
+{
+    const TemporaryHome home(dataset.path);
+    MainWindow window;
+    window.show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    const QString broad = QString::fromLatin1(SyntheticIndex::kBroadSnp);
+    if (FindSnpRow(window.findChild<SnpGridView *>(QStringLiteral("tmsGridSNP"))->grid(), broad) == 0)
+        return;
+    auto *entry = window.findChild<QLineEdit *>(QStringLiteral("edSNP"));
+    entry->setText(broad);
+    // Enter in the entry box, which passes it on to the window's key handler.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(entry, &enter);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    const SnpGrid &list = window.resultGrid();
+    const int listRows = list.RowCount() - 1;
+    if (listRows < kShortListRows)
+        return;
+
+    const QDir folder = QFileInfo(dataset.path).absoluteDir();
+    QTemporaryDir output;
+    const ListMeasures measures{dataset, report, QDir(output.path())};
+    const GridPicture whole = PictureOf(*window.findChild<SnpGridView *>(QStringLiteral("tmsGrid")));
+
+    SnpGrid shortList;
+    copyRows(list, kShortListRows, shortList);
+    writeText(folder.filePath(dataset.name + QStringLiteral("-rows-1000.txt")), shortList);
+    GridPicture shortPicture = whole;
+    shortPicture.grid = &shortList;
+    measures.measure(shortPicture, rowsText(kShortListRows), dataset.runs, false);
+
+    if (listRows > kShortListRows) {
+        writeText(folder.filePath(dataset.name + QStringLiteral("-rows-all.txt")), list);
+        measures.measure(whole, rowsText(listRows), std::min(dataset.runs, kWholeListRuns), true);
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Dataset.h"
+#include "Report.h"
+
+// Printing and PDF export of the result grid after the lookup of the broad SNP in the main
+// window (offscreen): its first 1,000 rows and, where the list is longer, the whole list,
+// each written as the PDF export writes it and through QPrinter to a PDF file (the print
+// path without CUPS), with the whole program's peak memory while the whole list is written.
+// The same rows are left beside the data set's file as tab-separated text,
+// "<data set>-rows-1000.txt" and "<data set>-rows-all.txt", for the peers of scripts/bench.
+// Data sets without the broad SNP or with a shorter list are left out.
+void MeasureOutput(const Dataset &dataset, const Report &report);

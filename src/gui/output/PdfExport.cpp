@@ -1,0 +1,76 @@
+#include "gui/output/PdfExport.h"
+
+#include "core/KelvError.h"
+#include "core/config/Folders.h"
+#include "core/text/OutputTexts.h"
+#include "gui/output/OutputProgress.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/platform/Shell.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+KelvError cannotCreate(const QString &path, const QString &reason)
+{
+    return KelvError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+}
+
+} // namespace
+
+PageSettings PdfPageSettings()
+{
+    return GridPageSettings(QStringLiteral("Arial"), QMarginsF(5, 5, 5, 5), QMarginsF(10, 5, 10, 5),
+                            QStringLiteral("Page %d"));
+}
+
+QString ExportPath(const QString &exportDir)
+{
+    return JoinPath(exportDir, u"KELV.pdf");
+}
+
+bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &progress)
+{
+    // The document goes to a temporary file beside the target, which replaces the target in
+    // one rename when it is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreate(path, file.errorString());
+    QPdfWriter writer(&file);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    switch (pages.Paint(writer, progress)) {
+    case GridPages::Outcome::Cancelled:
+        file.cancelWriting();
+        return false;
+    case GridPages::Outcome::Failed: {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("The PDF document could not be written");
+        file.cancelWriting();
+        throw cannotCreate(path, reason);
+    }
+    case GridPages::Outcome::Done:
+        break;
+    }
+    if (!file.commit())
+        throw cannotCreate(path, file.errorString());
+    return true;
+}
+
+void ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const QString &exportDir,
+                bool openInReader)
+{
+    const GridPages pages(picture, PdfPageSettings(), PrintHeader(entry));
+    const QString path = ExportPath(exportDir);
+    bool saved = false;
+    {
+        // The progress dialog goes before anything else is shown.
+        OutputProgress progress(parent, QStringLiteral("Exporting"));
+        saved = SavePdf(pages, path, [&progress](int done, int count) { return progress.PageDone(done, count); });
+    }
+    if (!saved)
+        return;
+    if (openInReader || Dialogs::Question(parent, QStringLiteral("Data export complete\rOpen .pdf file?")))
+        Shell::OpenFile(path);
+}

@@ -1,0 +1,85 @@
+#include "gui/output/Printing.h"
+
+#include "core/KelvError.h"
+#include "core/index/SnpColumn.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/OutputTexts.h"
+#include "gui/output/CupsSubmit.h"
+#include "gui/output/OutputProgress.h"
+#include "gui/platform/Dialogs.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+namespace {
+
+// Lists of this many grid rows (title row included) or more are printed only when confirmed.
+constexpr int kConfirmRowCount = 66;
+
+bool nothingToPrint(const SnpGrid &grid)
+{
+    return grid.CellView(ColumnIndex(SnpColumn::Snp), 1).isEmpty()
+           && grid.CellView(ColumnIndex(SnpColumn::Mutation), grid.RowCount() - 1).isEmpty();
+}
+
+} // namespace
+
+PageSettings PrintPageSettings()
+{
+    return GridPageSettings(QStringLiteral("Segoe UI"), QMarginsF(20, 10, 20, 10), QMarginsF(20, 10, 20, 10),
+                            QStringLiteral("%d"));
+}
+
+bool PrintOnDefaultPrinter(const GridPages &pages, const QString &title, const PageProgress &progress)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+        throw KelvError(QStringLiteral("Cannot print: no printer is set up on this computer"));
+    printer.setFullPage(true);
+    printer.setDocName(title);
+
+    // The pages are laid out for the printer and written to a file first, which is then
+    // handed over as one job, so that the printing system's answer can be checked. A file
+    // name without the .pdf suffix keeps the printer's own layout.
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("kelv-print-XXXXXX")));
+    if (!file.open())
+        throw KelvError(QStringLiteral("Cannot print: %1").arg(file.errorString()));
+    file.close();
+    printer.setOutputFileName(file.fileName());
+    switch (pages.Paint(printer, progress)) {
+    case GridPages::Outcome::Cancelled:
+        return false;
+    case GridPages::Outcome::Failed:
+        throw KelvError(QStringLiteral("Cannot print: the pages for %1 could not be prepared").arg(printer.printerName()));
+    case GridPages::Outcome::Done:
+        break;
+    }
+    SubmitToCups(printer.printerName(), file.fileName(), title, printer.pageLayout().pageSize().key());
+    return true;
+}
+
+void PrintGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const NumberFormat &format)
+{
+    const SnpGrid &grid = *picture.grid;
+    if (nothingToPrint(grid)) {
+        Dialogs::Information(parent, QStringLiteral("No records to print!"));
+        return;
+    }
+    const int rowCount = grid.RowCount();
+    const bool confirm = rowCount >= kConfirmRowCount;
+    if (confirm && !Dialogs::Question(parent, PrintQuestion(rowCount, format), true))
+        return;
+    const QString header = PrintHeader(entry);
+    const GridPages pages(picture, PrintPageSettings(), header);
+    bool printed = false;
+    {
+        // The progress dialog goes before anything else is shown.
+        OutputProgress progress(parent, QStringLiteral("Printing"));
+        printed = PrintOnDefaultPrinter(pages, header, [&progress](int done, int count) {
+            return progress.PageDone(done, count);
+        });
+    }
+    if (printed && confirm)
+        Dialogs::Information(parent, QStringLiteral("Print operation completed"));
+}

@@ -1,0 +1,249 @@
+// The page layout and painter shared by printing and the PDF file, checked on real PDF files
+// read back with poppler.
+#include "support/FixtureFiles.h"
+#include "support/GridTable.h"
+#include "support/PdfPages.h"
+
+#include "core/KelvError.h"
+#include "core/index/SnpColumn.h"
+#include "core/index/SnpGrid.h"
+#include "core/text/OutputTexts.h"
+#include "gui/output/GridPages.h"
+#include "gui/output/PageFlow.h"
+#include "gui/output/PdfExport.h"
+#include "gui/ui/ColumnWidths.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double kRowHeight = 32;
+
+// A result grid of titles and rows "S-1", "S-2"... with the column widths of the window at
+// its defined size.
+std::unique_ptr<SnpGrid> resultGrid(int dataRows)
+{
+    auto grid = std::make_unique<SnpGrid>();
+    grid->SetRowCount(dataRows + 1);
+    for (int column = 0; column < kSnpColumnCount; ++column)
+        grid->SetCells(column, 0, SnpColumnTitle(static_cast<SnpColumn>(column)));
+    for (int row = 1; row <= dataRows; ++row) {
+        const QStringList cells = {QStringLiteral("S-%1").arg(row), QStringLiteral("R1b1a"), QStringLiteral("Z%1").arg(row),
+                                   QStringLiteral("rs%1").arg(row), QStringLiteral("2,800,%1").arg(100 + row),
+                                   QStringLiteral("A -> G")};
+        for (int column = 0; column < cells.size(); ++column)
+            grid->SetCells(column, row, cells[column]);
+    }
+    return grid;
+}
+
+// The picture of a result grid with one selected row and, when focusedColumn is not -1, the
+// focused cell in it.
+GridPicture pictureOf(const SnpGrid &grid, int selectedRow = 1, int focusedColumn = -1)
+{
+    GridPicture picture;
+    picture.grid = &grid;
+    const std::array<float, 6> widths = SnpColumnWidths(640);
+    std::copy(widths.begin(), widths.end(), picture.columnWidths.begin());
+    picture.titleRowHeight = kRowHeight;
+    picture.rowHeight = kRowHeight;
+    picture.layoutOf = [selectedRow, focusedColumn](int column, int row) {
+        const CellState state = CellStateOf(row, row == selectedRow, column == focusedColumn, row == selectedRow);
+        return LayoutForCell(GridKind::Result, column, row, state, false, kRowHeight);
+    };
+    return picture;
+}
+
+QString exportTo(const QTemporaryDir &dir, const GridPicture &picture)
+{
+    const QString path = dir.filePath(QStringLiteral("KELV.pdf"));
+    SavePdf(GridPages(picture, PdfPageSettings(), PrintHeader(QStringLiteral("M269"))), path, {});
+    return path;
+}
+
+} // namespace
+
+class TestGridPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageFlow_data();
+    void pageFlow();
+    void pdfPages();
+    void cellsAsOnScreen_data();
+    void cellsAsOnScreen();
+    void cancelKeepsTheOldFile();
+    void missingFolderIsNotCreated();
+};
+
+void TestGridPages::pageFlow_data()
+{
+    QTest::addColumn<double>("areaWidth");
+    QTest::addColumn<double>("areaHeight");
+    QTest::addColumn<double>("gridWidth");
+    QTest::addColumn<double>("titleRowHeight");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<double>("scale");
+    // The rows each page ends before.
+    QTest::addColumn<QList<int>>("pageEnds");
+
+    // US Letter less the margins; the window's columns at its defined width of 640: 692 points
+    // are 750.7 grid units, so the first page takes the title and 22 rows, the others 23.
+    QTest::newRow("letter, 1,000 data rows") << 572.0 << 692.0 << 620.5 << 32.0 << 1001 << 572.0 / 620.5
+                                            << [] {
+                                                   QList<int> ends{23};
+                                                   while (ends.last() + 23 < 1001)
+                                                       ends << ends.last() + 23;
+                                                   ends << 1001;
+                                                   return ends;
+                                               }();
+    QTest::newRow("a row that ends on the bottom edge stays") << 100.0 << 320.0 << 100.0 << 32.0 << 25 << 1.0
+                                                             << QList<int>{10, 20, 25};
+    QTest::newRow("doubled in scale, half the rows") << 200.0 << 640.0 << 100.0 << 32.0 << 25 << 2.0
+                                                    << QList<int>{10, 20, 25};
+    QTest::newRow("a taller title row") << 100.0 << 320.0 << 100.0 << 64.0 << 25 << 1.0
+                                        << QList<int>{9, 19, 25};
+    QTest::newRow("title row only") << 100.0 << 320.0 << 100.0 << 32.0 << 1 << 1.0 << QList<int>{1};
+    QTest::newRow("rows taller than the page, one a page") << 100.0 << 20.0 << 100.0 << 32.0 << 3 << 1.0
+                                                          << QList<int>{1, 2, 3};
+    QTest::newRow("a grid without width keeps its size") << 100.0 << 320.0 << 0.0 << 32.0 << 12 << 1.0
+                                                        << QList<int>{10, 12};
+}
+
+void TestGridPages::pageFlow()
+{
+    QFETCH(double, areaWidth);
+    QFETCH(double, areaHeight);
+    QFETCH(double, gridWidth);
+    QFETCH(double, titleRowHeight);
+    QFETCH(int, rowCount);
+    QFETCH(double, scale);
+    QFETCH(QList<int>, pageEnds);
+
+    const PageFlow flow(areaWidth, areaHeight, gridWidth, titleRowHeight, kRowHeight, rowCount);
+    QCOMPARE(flow.Scale(), scale);
+    QCOMPARE(flow.PageCount(), pageEnds.size());
+    for (int page = 0; page < flow.PageCount(); ++page) {
+        QCOMPARE(flow.FirstRow(page), page == 0 ? 0 : pageEnds[page - 1]);
+        QCOMPARE(flow.EndRow(page), pageEnds[page]);
+    }
+}
+
+void TestGridPages::pdfPages()
+{
+    const auto grid = resultGrid(60);
+    QTemporaryDir dir;
+    const QString pdf = exportTo(dir, pictureOf(*grid));
+
+    // 23 rows on the first page (the title and 22 data rows), then 23 a page.
+    const int pages = 3;
+    QCOMPARE(Poppler::pageSizes(pdf), QList<QSizeF>(pages, QSizeF(612, 792)));
+    QStringList snps;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines = Poppler::pageLines(pdf, page);
+        QVERIFY2(lines.size() > 2, qPrintable(Poppler::pageText(pdf, page)));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("Y-DNA SNP M269 and its known downstream SNPs"));
+        QCOMPARE(lines.takeLast(), QStringLiteral("Page %1").arg(page));
+        const QString titles = QStringLiteral("SNP Haplogroup Other Names rs-number Location Mutation");
+        if (page == 1)
+            QCOMPARE(lines.takeFirst().simplified(), titles);
+        for (const QString &line : lines) {
+            QVERIFY2(!line.contains(QLatin1String("Haplogroup")), qPrintable(line));
+            snps << line.section(u' ', 0, 0);
+        }
+    }
+    QCOMPARE(snps, columnTexts(*grid, 0));
+
+    const auto fonts = Poppler::fonts(pdf);
+    QVERIFY(!fonts.empty());
+    for (const auto &[name, embedded] : fonts)
+        QVERIFY2(embedded == QLatin1String("yes"), qPrintable(name));
+    const auto isArial = [](const auto &font) { return font.first.endsWith(QLatin1String("LiberationSans")); };
+    QVERIFY(std::any_of(fonts.begin(), fonts.end(), isArial));
+}
+
+void TestGridPages::cellsAsOnScreen_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QColor>("fill");
+
+    QTest::newRow("title row") << 1 << 0 << QColor(0xEE, 0xF2, 0xF9);
+    QTest::newRow("title of the focused cell's column") << 0 << 0 << QColor(0xB0, 0xC4, 0xDE);
+    QTest::newRow("first data row, normal") << 1 << 1 << QColor(0xF6, 0xF8, 0xFC);
+    QTest::newRow("second data row, band") << 1 << 2 << QColor(0xFF, 0xFF, 0xFE);
+    QTest::newRow("selected row") << 1 << 3 << QColor(0x87, 0xCE, 0xEB);
+    QTest::newRow("focused cell") << 0 << 3 << QColor(0x74, 0xBD, 0xF4);
+    QTest::newRow("Mutation column, band") << 5 << 4 << QColor(0xFF, 0xFF, 0xFE);
+}
+
+// The fill of a cell, sampled on the page near its top-left corner, where no text lies.
+void TestGridPages::cellsAsOnScreen()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QColor, fill);
+
+    const auto grid = resultGrid(5);
+    const GridPicture picture = pictureOf(*grid, 3, 0);
+    QTemporaryDir dir;
+    constexpr int dotsPerInch = 144;
+    const QImage page = Poppler::renderPage(exportTo(dir, picture), 1, dotsPerInch);
+    QVERIFY(!page.isNull());
+
+    const double scale = 572 / picture.Width();
+    double x = 0;
+    for (int left = 0; left < column; ++left)
+        x += picture.columnWidths[left];
+    const double y = row == 0 ? 0 : kRowHeight * row;
+    const QPointF points(20 + (x + 6) * scale, 50 + (y + 4) * scale);
+    const QColor found = page.pixelColor((points * dotsPerInch / 72).toPoint());
+    QVERIFY2(qAbs(found.red() - fill.red()) <= 1 && qAbs(found.green() - fill.green()) <= 1
+                 && qAbs(found.blue() - fill.blue()) <= 1,
+             qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
+}
+
+void TestGridPages::cancelKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KELV.pdf"));
+    writeFile(path, "the older export");
+    const auto grid = resultGrid(200);
+    const GridPages pages(pictureOf(*grid), PdfPageSettings(), PrintHeader(QStringLiteral("M269")));
+
+    QList<int> reported;
+    const bool saved = SavePdf(pages, path, [&reported](int done, int count) {
+        reported << done << count;
+        return done < 2;
+    });
+
+    QVERIFY(!saved);
+    QCOMPARE(reported, (QList<int>{1, 9, 2, 9}));
+    QCOMPARE(readBytes(path), QByteArray("the older export"));
+    QCOMPARE(folderEntries(dir.path()), QStringList{"KELV.pdf"});
+}
+
+void TestGridPages::missingFolderIsNotCreated()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Missing"));
+    const QString path = ExportPath(folder);
+    const auto grid = resultGrid(3);
+    const GridPages pages(pictureOf(*grid), PdfPageSettings(), PrintHeader(QStringLiteral("M269")));
+
+    try {
+        SavePdf(pages, path, {});
+        QFAIL("the export to a missing folder succeeded");
+    } catch (const KelvError &error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("Cannot create file \"%1/KELV.pdf\". No such file or directory").arg(folder));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+QTEST_MAIN(TestGridPages)
+#include "test_gridpages.moc"
