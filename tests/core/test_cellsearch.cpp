@@ -1,4 +1,5 @@
 #include "core/index/SnpGrid.h"
+#include "core/lookup/CellSearch.h"
 
 #include <QPoint>
 #include <QtTest>
@@ -47,6 +48,8 @@ class TestCellSearch : public QObject
 private slots:
     void findsInColumnOrderThenStartsOver_data();
     void findsInColumnOrderThenStartsOver();
+    void rowsWithCellContaining_data();
+    void rowsWithCellContaining();
     void findNextBeforeAnySearchFindsNothing();
     void findFirstStartsAgainWithItsNewText();
 };
@@ -115,6 +118,31 @@ void TestCellSearch::findsInColumnOrderThenStartsOver()
     // The search forgot its last match, so it starts over with the same text.
     const QPoint restart = at(grid.FindNext());
     QCOMPARE(restart, matches.isEmpty() ? QPoint(-1, -1) : matches.first());
+}
+
+// The rows at which the searches above stop, each once, in index order.
+void TestCellSearch::rowsWithCellContaining_data()
+{
+    findsInColumnOrderThenStartsOver_data();
+}
+
+void TestCellSearch::rowsWithCellContaining()
+{
+    QFETCH(int, rowCount);
+    QFETCH(int, columnCount);
+    QFETCH(Cells, cells);
+    QFETCH(QString, text);
+    QFETCH(QList<QPoint>, matches);
+
+    SnpGrid grid;
+    fillGrid(grid, rowCount, columnCount, cells);
+
+    std::vector<int> expected;
+    for (const QPoint &match : matches)
+        expected.push_back(match.y());
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    QCOMPARE(RowsWithCellContaining(grid, text.toUpper()), expected);
 }
 
 void TestCellSearch::findNextBeforeAnySearchFindsNothing()
