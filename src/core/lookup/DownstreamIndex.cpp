@@ -37,7 +37,9 @@ int lastKeptRow(std::vector<int> rows, const std::vector<bool> &emptySnp)
 }
 
 // Numbers the distinct texts in the order they first come: an open-addressing table that
-// grows with the number of distinct texts, not of rows, so that it stays in the cache.
+// grows with the number of distinct texts, not of rows, so that it stays in the cache. Each
+// distinct text is copied into one compact store, against which the rows are compared: the
+// rows' own copies lie all over the index and would cost a cache miss each.
 class DistinctTexts
 {
 public:
@@ -51,20 +53,29 @@ public:
         std::size_t index = hash & mask;
         while (m_slots[index].number >= 0) {
             const Slot &slot = m_slots[index];
-            if (slot.check == check && sameText(m_texts[slot.number], text))
+            if (slot.check == check && sameText(stored(slot.number), text))
                 return slot.number;
             index = (index + 1) & mask;
         }
-        const int number = static_cast<int>(m_texts.size());
+        const int number = static_cast<int>(m_spans.size());
         m_slots[index] = {number, check};
-        m_texts.push_back(text);
+        m_spans.push_back({m_store.size(), text.size()});
+        m_store.append(text);
         m_hashes.push_back(hash);
-        if (2 * m_texts.size() > m_slots.size())
+        if (2 * m_spans.size() > m_slots.size())
             grow();
         return number;
     }
 
-    const std::vector<QStringView> &texts() const { return m_texts; }
+    // The store of the texts, and each text as a view of it; the views live as long as the
+    // store is neither changed nor destroyed.
+    QString takeStore(std::vector<QStringView> &texts)
+    {
+        QString store = std::move(m_store);
+        for (const Span &span : m_spans)
+            texts.push_back(QStringView(store).sliced(span.offset, span.length));
+        return store;
+    }
 
 private:
     struct Slot
@@ -72,6 +83,16 @@ private:
         int number = -1;
         quint32 check = 0;
     };
+    struct Span
+    {
+        qsizetype offset;
+        qsizetype length;
+    };
+
+    QStringView stored(int number) const
+    {
+        return QStringView(m_store).sliced(m_spans[number].offset, m_spans[number].length);
+    }
 
     // A plain loop: the library's comparison is a call, and this runs for every row.
     static bool sameText(QStringView a, QStringView b)
@@ -89,7 +110,7 @@ private:
     {
         m_slots.assign(2 * m_slots.size(), Slot());
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t number = 0; number < m_texts.size(); ++number) {
+        for (std::size_t number = 0; number < m_spans.size(); ++number) {
             std::size_t index = m_hashes[number] & mask;
             while (m_slots[index].number >= 0)
                 index = (index + 1) & mask;
@@ -98,7 +119,8 @@ private:
     }
 
     std::vector<Slot> m_slots;
-    std::vector<QStringView> m_texts;
+    QString m_store;
+    std::vector<Span> m_spans;
     std::vector<quint64> m_hashes;
 };
 
@@ -114,7 +136,8 @@ DownstreamIndex::DownstreamIndex(const SnpGrid &indexGrid) : m_grid(indexGrid)
         m_emptySnp[row] = indexGrid.CellView(kSnpColumn, row).isEmpty();
         groupOfRow[row] = groups.numberOf(indexGrid.CellView(kHaplogroupColumn, row));
     }
-    const std::vector<QStringView> &distinct = groups.texts();
+    std::vector<QStringView> distinct;
+    m_store = groups.takeStore(distinct);
     m_byScan = std::any_of(distinct.begin(), distinct.end(),
                            [](QStringView haplogroup) { return AutomaticNumber(haplogroup).has_value(); });
     if (m_byScan)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -25,7 +26,9 @@ private:
     std::vector<int> rowsByScan(QStringView haplogroup, bool tree) const;
 
     const SnpGrid &m_grid;
-    // The distinct haplogroups in sort order, and where the rows of each begin in m_order.
+    // The distinct haplogroups, each once.
+    QString m_store;
+    // The distinct haplogroups (views of m_store) in sort order, and where the rows of each begin in m_order.
     std::vector<QStringView> m_haplogroups;
     std::vector<int> m_groupStart;
     // Every data row, by haplogroup, rows of one haplogroup in index order.
