@@ -43,11 +43,12 @@ void appendJsonGroup(Output &out, const std::vector<IndexChange> &changes, Index
 
 void RunDiff(const CommandLine &line, CommandOutput &output)
 {
-    const IndexSource source = ChooseIndex(QString());
+    // Both files are named on the command line; the settings give only WordWrap.
+    const bool wordWrap = ChooseIndex(line.operands[0]).wordWrap;
     SnpGrid oldGrid;
-    LoadIndex(oldGrid, line.operands[0], source.wordWrap);
+    LoadIndex(oldGrid, line.operands[0], wordWrap);
     SnpGrid newGrid;
-    LoadIndex(newGrid, line.operands[1], source.wordWrap);
+    LoadIndex(newGrid, line.operands[1], wordWrap);
     WriteDiff(oldGrid, newGrid, output);
 }
 

@@ -127,9 +127,8 @@ private:
 void RunDownstream(const CommandLine &line, CommandOutput &output)
 {
     const QStringList names = namesToLookUp(line);
-    const IndexSource source = ChooseIndex(line.indexPath);
     SnpGrid indexGrid;
-    LoadIndex(indexGrid, source.path, source.wordWrap);
+    LoadChosenIndex(indexGrid, line.indexPath);
     WriteDownstream(indexGrid, names, line.tree, output);
 }
 

@@ -14,9 +14,8 @@ void RunFind(const CommandLine &line, CommandOutput &output)
     const QString searchText = line.operands.front();
     if (searchText.isEmpty())
         throw UsageError(QStringLiteral("an empty search text"));
-    const IndexSource source = ChooseIndex(line.indexPath);
     SnpGrid indexGrid;
-    LoadIndex(indexGrid, source.path, source.wordWrap);
+    LoadChosenIndex(indexGrid, line.indexPath);
     WriteFind(indexGrid, searchText, output);
 }
 

@@ -37,3 +37,9 @@ void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap)
     CleanIndex(grid, wordWrap, NumberFormat::FromLocale(QLocale()));
     WriteColumnTitles(grid);
 }
+
+void LoadChosenIndex(SnpGrid &grid, const QString &indexOption)
+{
+    const IndexSource source = ChooseIndex(indexOption);
+    LoadIndex(grid, source.path, source.wordWrap);
+}

@@ -22,3 +22,6 @@ IndexSource ChooseIndex(const QString &indexOption);
 // setting and the locale's number format, then the column titles. Throws KelvError with the
 // loader's message when the file cannot be read.
 void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap);
+
+// ChooseIndex and LoadIndex in one: the index a command reads, loaded.
+void LoadChosenIndex(SnpGrid &grid, const QString &indexOption);

@@ -145,9 +145,8 @@ void RunTerminal(const CommandLine &line, CommandOutput &output)
         throw KelvError(QStringLiteral("cannot read the list: ") + parsed.error);
     if (parsed.results.empty())
         throw KelvError(QStringLiteral("the list holds no names"));
-    const IndexSource source = ChooseIndex(line.indexPath);
     SnpGrid indexGrid;
-    LoadIndex(indexGrid, source.path, source.wordWrap);
+    LoadChosenIndex(indexGrid, line.indexPath);
     WriteTerminal(indexGrid, parsed.results, output);
 }
 

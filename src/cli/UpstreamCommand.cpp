@@ -22,9 +22,8 @@ void RunUpstream(const CommandLine &line, CommandOutput &output)
     const QString name = TrimControls(line.operands.front()).toString();
     if (name.isEmpty())
         throw UsageError(QStringLiteral("an empty name"));
-    const IndexSource source = ChooseIndex(line.indexPath);
     SnpGrid indexGrid;
-    LoadIndex(indexGrid, source.path, source.wordWrap);
+    LoadChosenIndex(indexGrid, line.indexPath);
     WriteUpstream(indexGrid, name, output);
 }
 

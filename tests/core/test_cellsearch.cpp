@@ -48,8 +48,6 @@ class TestCellSearch : public QObject
 private slots:
     void findsInColumnOrderThenStartsOver_data();
     void findsInColumnOrderThenStartsOver();
-    void rowsWithCellContaining_data();
-    void rowsWithCellContaining();
     void findNextBeforeAnySearchFindsNothing();
     void findFirstStartsAgainWithItsNewText();
 };
@@ -118,31 +116,14 @@ void TestCellSearch::findsInColumnOrderThenStartsOver()
     // The search forgot its last match, so it starts over with the same text.
     const QPoint restart = at(grid.FindNext());
     QCOMPARE(restart, matches.isEmpty() ? QPoint(-1, -1) : matches.first());
-}
 
-// The rows at which the searches above stop, each once, in index order.
-void TestCellSearch::rowsWithCellContaining_data()
-{
-    findsInColumnOrderThenStartsOver_data();
-}
-
-void TestCellSearch::rowsWithCellContaining()
-{
-    QFETCH(int, rowCount);
-    QFETCH(int, columnCount);
-    QFETCH(Cells, cells);
-    QFETCH(QString, text);
-    QFETCH(QList<QPoint>, matches);
-
-    SnpGrid grid;
-    fillGrid(grid, rowCount, columnCount, cells);
-
-    std::vector<int> expected;
+    // The rows at which the searches stop, each once, in index order.
+    std::vector<int> rows;
     for (const QPoint &match : matches)
-        expected.push_back(match.y());
-    std::sort(expected.begin(), expected.end());
-    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-    QCOMPARE(RowsWithCellContaining(grid, text.toUpper()), expected);
+        rows.push_back(match.y());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QCOMPARE(RowsWithCellContaining(grid, text.toUpper()), rows);
 }
 
 void TestCellSearch::findNextBeforeAnySearchFindsNothing()
