@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kSnpColumn = 0;
-constexpr int kHaplogroupColumn = 1;
 
 QStringList namesToLookUp(const CommandLine &line)
 {
@@ -42,8 +40,8 @@ QStringList namesToLookUp(const CommandLine &line)
     return names;
 }
 
-// A list as the output shows it, without the name column: for Tsv and Csv the title line
-// only when one name is looked up, rowEnds the position after each of its rows.
+// A list as the output shows it, without the name column, and with the title line in the
+// table format or when one name is looked up; rowEnds holds the position after each row.
 struct ListText
 {
     QString text;
@@ -90,10 +88,10 @@ private:
         SnpGrid resultGrid;
         const QString &haplogroup = m_haplogroups[id];
         FillDownstreamList(m_grid, resultGrid, haplogroup);
-        resultGrid.SetSortColumn(kHaplogroupColumn);
+        resultGrid.SetSortColumn(ColumnIndex(SnpColumn::Haplogroup));
         std::vector<int> rows;
         for (int row = 1; row < resultGrid.RowCount(); ++row) {
-            if (!m_tree || LiesAtOrBelow(resultGrid.CellView(kHaplogroupColumn, row), haplogroup))
+            if (!m_tree || LiesAtOrBelow(resultGrid.CellView(SnpColumn::Haplogroup, row), haplogroup))
                 rows.push_back(row);
         }
         return render(resultGrid, rows);
@@ -145,7 +143,7 @@ void WriteDownstream(SnpGrid &indexGrid, const QStringList &names, bool tree, Co
             idOfName.push_back(-1);
             continue;
         }
-        const QString haplogroup = indexGrid.Cells(kHaplogroupColumn, match.row);
+        const QString haplogroup = indexGrid.Cells(SnpColumn::Haplogroup, match.row);
         auto id = idOfHaplogroup.constFind(haplogroup);
         if (id == idOfHaplogroup.constEnd()) {
             id = idOfHaplogroup.insert(haplogroup, static_cast<int>(haplogroups.size()));
@@ -174,7 +172,7 @@ void WriteDownstream(SnpGrid &indexGrid, const QStringList &names, bool tree, Co
             if (!first)
                 text.append(u'\n');
             text.append(QStringLiteral("%1 (%2): %3 SNPs\n")
-                            .arg(indexGrid.Cells(kSnpColumn, row), indexGrid.Cells(kHaplogroupColumn, row))
+                            .arg(indexGrid.Cells(SnpColumn::Snp, row), indexGrid.Cells(SnpColumn::Haplogroup, row))
                             .arg(list.rowEnds.size()));
             text.append(list.text);
             break;

@@ -37,7 +37,7 @@ void AppendJsonRows(QString &text, const SnpGrid &grid, const std::vector<int> &
     text.append(u'[');
     for (std::size_t i = 0; i < rows.size(); ++i) {
         text.append(i == 0 ? QLatin1String("\n  {") : QLatin1String(",\n  {"));
-        for (int column = 0; column < ColumnTitles().size(); ++column) {
+        for (int column = 0; column < kSnpColumnCount; ++column) {
             if (column > 0)
                 text.append(QLatin1String(", "));
             AppendJsonString(text, QStringView(kJsonKeys[column]));
@@ -55,8 +55,8 @@ void AppendJsonListHead(QString &text, QStringView name, const SnpGrid &grid, in
     text.append(QLatin1String("{\"name\": "));
     AppendJsonString(text, name);
     text.append(QLatin1String(", \"snp\": "));
-    AppendJsonString(text, grid.CellView(0, row));
+    AppendJsonString(text, grid.CellView(SnpColumn::Snp, row));
     text.append(QLatin1String(", \"haplogroup\": "));
-    AppendJsonString(text, grid.CellView(1, row));
+    AppendJsonString(text, grid.CellView(SnpColumn::Haplogroup, row));
     text.append(QLatin1String(", \"rows\": "));
 }

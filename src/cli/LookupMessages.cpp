@@ -14,7 +14,7 @@ void ReportLookups(const QStringList &names, const std::vector<SnpMatch> &matche
             output.status = 1;
         } else if (match.byOtherName) {
             PrintMessage(ShownName(names[i]) + QStringLiteral(": other name of ")
-                         + ShownName(indexGrid.CellView(0, match.row)));
+                         + ShownName(indexGrid.CellView(SnpColumn::Snp, match.row)));
         }
     }
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kSnpColumn = 0;
-constexpr int kHaplogroupColumn = 1;
 const QString kNone = QStringLiteral("(none)");
 
 // One line of the tab- or comma-separated report.
@@ -42,7 +40,7 @@ public:
     {
         if (!verdict.terminal.isNull()) {
             for (const int row : RowsOfHaplogroup(indexGrid, verdict.terminal))
-                m_snps.append(indexGrid.Cells(kSnpColumn, row));
+                m_snps.append(indexGrid.Cells(SnpColumn::Snp, row));
         }
     }
 
@@ -160,7 +158,7 @@ void WriteTerminal(const SnpGrid &indexGrid, const std::vector<TestResult> &resu
     std::vector<ResolvedResult> resolved;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const int row = matches[i].row;
-        resolved.push_back({results[i].positive, row, row > 0 ? indexGrid.Cells(kHaplogroupColumn, row) : QString()});
+        resolved.push_back({results[i].positive, row, row > 0 ? indexGrid.Cells(SnpColumn::Haplogroup, row) : QString()});
     }
     const TerminalVerdict verdict = FindTerminal(resolved);
     if (verdict.terminal.isNull())

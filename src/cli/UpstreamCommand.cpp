@@ -10,13 +10,6 @@
 #include "core/lookup/SnpLookup.h"
 #include "core/text/Trim.h"
 
-namespace {
-
-constexpr int kSnpColumn = 0;
-constexpr int kHaplogroupColumn = 1;
-
-} // namespace
-
 void RunUpstream(const CommandLine &line, CommandOutput &output)
 {
     const QString name = TrimControls(line.operands.front()).toString();
@@ -34,8 +27,8 @@ void WriteUpstream(const SnpGrid &indexGrid, const QString &name, CommandOutput 
     const int row = matches.front().row;
     if (row == 0)
         return;
-    const QStringView snp = indexGrid.CellView(kSnpColumn, row);
-    const QStringView haplogroup = indexGrid.CellView(kHaplogroupColumn, row);
+    const QStringView snp = indexGrid.CellView(SnpColumn::Snp, row);
+    const QStringView haplogroup = indexGrid.CellView(SnpColumn::Haplogroup, row);
     const std::vector<int> path = UpstreamRows(indexGrid, haplogroup);
 
     Output &out = output.out;

@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
     if (row == 0)
         return 1;
     SnpGrid resultGrid;
-    FillDownstreamList(indexGrid, resultGrid, indexGrid.Cells(1, row));
-    resultGrid.SetSortColumn(1);
+    FillDownstreamList(indexGrid, resultGrid, indexGrid.Cells(SnpColumn::Haplogroup, row));
+    resultGrid.SetSortColumn(ColumnIndex(SnpColumn::Haplogroup));
     WriteColumnTitles(resultGrid);
     const QByteArray block = ClipboardBlock(resultGrid).toUtf8();
     std::fwrite(block.constData(), 1, static_cast<size_t>(block.size()), stdout);

@@ -1,4 +1,4 @@
-#include "NumberFormatTestSupport.h"
+#include "support/NumberFormats.h"
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"

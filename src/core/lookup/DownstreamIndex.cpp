@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kSnpColumn = 0;
-constexpr int kHaplogroupColumn = 1;
 constexpr std::size_t kListLimit = kDownstreamRowLimit - 1;
 
 bool beginsWith(QStringView text, QStringView prefix)
@@ -133,8 +131,8 @@ DownstreamIndex::DownstreamIndex(const SnpGrid &indexGrid) : m_grid(indexGrid)
     std::vector<int> groupOfRow(std::max(rowCount, 1), 0);
     DistinctTexts groups;
     for (int row = 1; row < rowCount; ++row) {
-        m_emptySnp[row] = indexGrid.CellView(kSnpColumn, row).isEmpty();
-        groupOfRow[row] = groups.numberOf(indexGrid.CellView(kHaplogroupColumn, row));
+        m_emptySnp[row] = indexGrid.CellView(SnpColumn::Snp, row).isEmpty();
+        groupOfRow[row] = groups.numberOf(indexGrid.CellView(SnpColumn::Haplogroup, row));
     }
     std::vector<QStringView> distinct;
     m_store = groups.takeStore(distinct);
@@ -193,7 +191,7 @@ std::vector<int> DownstreamIndex::rowsByScan(QStringView haplogroup, bool tree) 
     std::vector<int> matching;
     const int rowCount = m_grid.RowCount();
     for (int row = 1; row < rowCount; ++row) {
-        if (beginsWith(m_grid.CellView(kHaplogroupColumn, row), haplogroup))
+        if (beginsWith(m_grid.CellView(SnpColumn::Haplogroup, row), haplogroup))
             matching.push_back(row);
     }
     const int lastKept = lastKeptRow(matching, m_emptySnp);
@@ -203,7 +201,7 @@ std::vector<int> DownstreamIndex::rowsByScan(QStringView haplogroup, bool tree) 
         if (row > lastKept)
             break;
         rows.push_back(row);
-        haplogroups.push_back(m_grid.CellView(kHaplogroupColumn, row));
+        haplogroups.push_back(m_grid.CellView(SnpColumn::Haplogroup, row));
     }
     std::vector<int> sorted;
     for (const quint32 position : AutomaticSortOrder(haplogroups)) {

@@ -3,19 +3,13 @@
 #include "core/index/SnpGrid.h"
 #include "core/lookup/HaplogroupTree.h"
 
-namespace {
-
-constexpr int kHaplogroupColumn = 1;
-
-} // namespace
-
 std::vector<int> RowsOfHaplogroup(const SnpGrid &indexGrid, QStringView haplogroup)
 {
     std::vector<int> rows;
     const int rowCount = indexGrid.RowCount();
     for (int row = 1; row < rowCount; ++row) {
         // The lengths first: most rows differ there, and that test is inline.
-        const QStringView cell = indexGrid.CellView(kHaplogroupColumn, row);
+        const QStringView cell = indexGrid.CellView(SnpColumn::Haplogroup, row);
         if (cell.size() == haplogroup.size() && cell == haplogroup)
             rows.push_back(row);
     }
@@ -34,7 +28,7 @@ std::vector<int> UpstreamRows(const SnpGrid &indexGrid, QStringView haplogroup)
     std::vector<std::vector<int>> rowsOfLevel(levels.size());
     const int rowCount = indexGrid.RowCount();
     for (int row = 1; row < rowCount; ++row) {
-        const QStringView cell = indexGrid.CellView(kHaplogroupColumn, row);
+        const QStringView cell = indexGrid.CellView(SnpColumn::Haplogroup, row);
         if (cell.size() > haplogroup.size())
             continue;
         const int level = levelOfLength[cell.size()];

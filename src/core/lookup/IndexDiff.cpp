@@ -9,12 +9,10 @@
 
 namespace {
 
-constexpr int kSnpColumn = 0;
-constexpr int kHaplogroupColumn = 1;
 
 QStringView nameAt(const SnpGrid &grid, int row)
 {
-    return TrimControls(grid.CellView(kSnpColumn, row));
+    return TrimControls(grid.CellView(SnpColumn::Snp, row));
 }
 
 // The names of both indexes in one open-addressing table: each slot holds a name's first row
@@ -136,12 +134,12 @@ std::vector<IndexChange> DiffIndexes(const SnpGrid &oldGrid, const SnpGrid &newG
             return;
         slot.newRow = row;
         const QStringView name = nameAt(newGrid, row);
-        const QStringView newHaplogroup = newGrid.CellView(kHaplogroupColumn, row);
+        const QStringView newHaplogroup = newGrid.CellView(SnpColumn::Haplogroup, row);
         if (slot.oldRow == 0) {
             added.push_back({IndexChange::Kind::Added, name.toString(), QString(), newHaplogroup.toString()});
             return;
         }
-        const QStringView oldHaplogroup = oldGrid.CellView(kHaplogroupColumn, slot.oldRow);
+        const QStringView oldHaplogroup = oldGrid.CellView(SnpColumn::Haplogroup, slot.oldRow);
         if (oldHaplogroup != newHaplogroup)
             moved.push_back({IndexChange::Kind::Moved, name.toString(), oldHaplogroup.toString(),
                              newHaplogroup.toString()});
@@ -149,7 +147,7 @@ std::vector<IndexChange> DiffIndexes(const SnpGrid &oldGrid, const SnpGrid &newG
     for (const NameTable::Slot *slot : oldSlots) {
         if (slot->newRow == 0)
             removed.push_back({IndexChange::Kind::Removed, nameAt(oldGrid, slot->oldRow).toString(),
-                               oldGrid.CellView(kHaplogroupColumn, slot->oldRow).toString(), QString()});
+                               oldGrid.CellView(SnpColumn::Haplogroup, slot->oldRow).toString(), QString()});
     }
     sortByName(added);
     sortByName(removed);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kSnpColumn = 0;
-constexpr int kOtherNamesColumn = 2;
 
 // The distinct keys still looked for, in an open-addressing table. Most index names are none
 // of them: a bit set, small enough to stay in the first-level cache and indexed by a hash of
@@ -117,7 +115,7 @@ std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &na
     const KeyTable table(keys);
     const int rowCount = indexGrid.RowCount();
     for (int row = 1; row < rowCount && withoutSnpRow > 0; ++row) {
-        const int key = table.find(TrimControls(indexGrid.CellView(kSnpColumn, row)));
+        const int key = table.find(TrimControls(indexGrid.CellView(SnpColumn::Snp, row)));
         if (key >= 0 && snpRow[key] == 0) {
             snpRow[key] = row;
             --withoutSnpRow;
@@ -126,7 +124,7 @@ std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &na
         }
         if (withoutAnyRow == 0)
             continue;
-        forEachOtherName(indexGrid.CellView(kOtherNamesColumn, row), [&](QStringView part) {
+        forEachOtherName(indexGrid.CellView(SnpColumn::OtherNames, row), [&](QStringView part) {
             const int found = table.find(part);
             if (found >= 0 && snpRow[found] == 0 && otherNameRow[found] == 0) {
                 otherNameRow[found] = row;
