@@ -105,32 +105,41 @@ std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &na
         }
     }
 
-    // One pass reads both columns, as a row's cells lie side by side in memory: the first row
-    // whose SNP cell matches a key, and the first whose other names do, which counts only when
-    // no SNP cell matches. The Other Names are read only while some key has neither.
+    // The SNP cells first: most lists hold only SNP names, and a pass over one column is the
+    // cheaper. The Other Names are read in a second pass, and only when some name is missing.
     std::vector<int> snpRow(keys.size(), 0);
     std::vector<int> otherNameRow(keys.size(), 0);
-    std::size_t withoutSnpRow = keys.size();
-    std::size_t withoutAnyRow = keys.size();
-    const KeyTable table(keys);
     const int rowCount = indexGrid.RowCount();
-    for (int row = 1; row < rowCount && withoutSnpRow > 0; ++row) {
-        const int key = table.find(TrimControls(indexGrid.CellView(SnpColumn::Snp, row)));
-        if (key >= 0 && snpRow[key] == 0) {
-            snpRow[key] = row;
-            --withoutSnpRow;
-            if (otherNameRow[key] == 0)
-                --withoutAnyRow;
-        }
-        if (withoutAnyRow == 0)
-            continue;
-        forEachOtherName(indexGrid.CellView(SnpColumn::OtherNames, row), [&](QStringView part) {
-            const int found = table.find(part);
-            if (found >= 0 && snpRow[found] == 0 && otherNameRow[found] == 0) {
-                otherNameRow[found] = row;
-                --withoutAnyRow;
+    std::size_t missing = keys.size();
+    {
+        const KeyTable table(keys);
+        for (int row = 1; row < rowCount && missing > 0; ++row) {
+            const int key = table.find(TrimControls(indexGrid.CellView(SnpColumn::Snp, row)));
+            if (key >= 0 && snpRow[key] == 0) {
+                snpRow[key] = row;
+                --missing;
             }
-        });
+        }
+    }
+    if (missing > 0) {
+        std::vector<QStringView> pending;
+        std::vector<int> keyOfPending;
+        for (std::size_t key = 0; key < keys.size(); ++key) {
+            if (snpRow[key] == 0) {
+                pending.push_back(keys[key]);
+                keyOfPending.push_back(static_cast<int>(key));
+            }
+        }
+        const KeyTable table(pending);
+        for (int row = 1; row < rowCount && missing > 0; ++row) {
+            forEachOtherName(indexGrid.CellView(SnpColumn::OtherNames, row), [&](QStringView part) {
+                const int found = table.find(part);
+                if (found >= 0 && otherNameRow[keyOfPending[found]] == 0) {
+                    otherNameRow[keyOfPending[found]] = row;
+                    --missing;
+                }
+            });
+        }
     }
     std::vector<SnpMatch> keyMatches(keys.size());
     for (std::size_t key = 0; key < keys.size(); ++key)
