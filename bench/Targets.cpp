@@ -11,7 +11,7 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 7> kTargets = {{
+constexpr std::array<Target, 9> kTargets = {{
     {u"100k", u"load + clean", 60},
     {u"1m", u"load + clean", 600},
     {u"1m", u"peak memory", 300},
@@ -19,6 +19,8 @@ constexpr std::array<Target, 7> kTargets = {{
     {u"1m", u"DoIt broad M343", 100},
     {u"1m", u"Find, no match", 100},
     {u"1m", u"F3, no match", 100},
+    {u"1m", u"cli terminal 500", 10},
+    {u"1m", u"cli diff", 1000},
 }};
 
 } // namespace

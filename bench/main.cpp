@@ -4,6 +4,7 @@
 // raised by the data sets before it.
 #include "Dataset.h"
 #include "IndexMeasures.h"
+#include "LookupToolMeasures.h"
 #include "Report.h"
 #include "SearchMeasures.h"
 #include "SyntheticIndex.h"
@@ -30,8 +31,9 @@ using Measure = void (*)(const Dataset &, const Report &);
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<Measure, 7> kMeasures = {
+constexpr std::array<Measure, 8> kMeasures = {
     MeasurePeakMemory, MeasureLoad, MeasureClean, MeasureLoadAndClean, MeasureFind, MeasureStartUp, MeasureLookups,
+    MeasureLookupTool,
 };
 
 struct DatasetKind
