@@ -129,10 +129,15 @@ DownstreamIndex::DownstreamIndex(const SnpGrid &indexGrid) : m_grid(indexGrid)
     const int rowCount = indexGrid.RowCount();
     m_emptySnp.assign(std::max(rowCount, 1), false);
     std::vector<int> groupOfRow(std::max(rowCount, 1), 0);
+    std::vector<int> rowsInGroup;
     DistinctTexts groups;
     for (int row = 1; row < rowCount; ++row) {
         m_emptySnp[row] = indexGrid.CellView(SnpColumn::Snp, row).isEmpty();
-        groupOfRow[row] = groups.numberOf(indexGrid.CellView(SnpColumn::Haplogroup, row));
+        const int group = groups.numberOf(indexGrid.CellView(SnpColumn::Haplogroup, row));
+        if (static_cast<std::size_t>(group) == rowsInGroup.size())
+            rowsInGroup.push_back(0);
+        ++rowsInGroup[group];
+        groupOfRow[row] = group;
     }
     std::vector<QStringView> distinct;
     m_store = groups.takeStore(distinct);
@@ -143,21 +148,17 @@ DownstreamIndex::DownstreamIndex(const SnpGrid &indexGrid) : m_grid(indexGrid)
 
     // Code-unit order, in which the haplogroups that begin with a text follow each other.
     const std::vector<quint32> sorted = AutomaticSortOrder(distinct);
-    std::vector<int> rankOfGroup(distinct.size());
-    for (std::size_t rank = 0; rank < sorted.size(); ++rank) {
-        rankOfGroup[sorted[rank]] = static_cast<int>(rank);
-        m_haplogroups.push_back(distinct[sorted[rank]]);
-    }
     // A counting sort of the rows by the rank of their haplogroup keeps index order within it.
     m_groupStart.assign(distinct.size() + 1, 0);
-    for (int row = 1; row < rowCount; ++row)
-        ++m_groupStart[rankOfGroup[groupOfRow[row]] + 1];
-    for (std::size_t rank = 0; rank < distinct.size(); ++rank)
-        m_groupStart[rank + 1] += m_groupStart[rank];
+    std::vector<int> nextOfGroup(distinct.size());
+    for (std::size_t rank = 0; rank < sorted.size(); ++rank) {
+        m_haplogroups.push_back(distinct[sorted[rank]]);
+        nextOfGroup[sorted[rank]] = m_groupStart[rank];
+        m_groupStart[rank + 1] = m_groupStart[rank] + rowsInGroup[sorted[rank]];
+    }
     m_order.resize(rowCount > 0 ? rowCount - 1 : 0);
-    std::vector<int> next(m_groupStart.begin(), m_groupStart.end() - 1);
     for (int row = 1; row < rowCount; ++row)
-        m_order[next[rankOfGroup[groupOfRow[row]]]++] = row;
+        m_order[nextOfGroup[groupOfRow[row]]++] = row;
 }
 
 std::vector<int> DownstreamIndex::Rows(QStringView haplogroup, bool tree) const
