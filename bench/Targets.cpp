@@ -11,7 +11,7 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 10> kTargets = {{
+constexpr std::array<Target, 12> kTargets = {{
     {u"100k", u"load + clean", 60},
     {u"1m", u"load + clean", 600},
     {u"1m", u"peak memory", 300},
@@ -22,6 +22,8 @@ constexpr std::array<Target, 10> kTargets = {{
     {u"bundled", u"PDF 1,000 rows", 300},
     {u"1m", u"PDF 1,000 rows", 300},
     {u"1m", u"PDF peak memory", 300},
+    {u"1m", u"cli terminal 500", 10},
+    {u"1m", u"cli diff", 1000},
 }};
 
 } // namespace

@@ -4,6 +4,7 @@
 // raised by the data sets before it.
 #include "Dataset.h"
 #include "IndexMeasures.h"
+#include "LookupToolMeasures.h"
 #include "OutputMeasures.h"
 #include "Report.h"
 #include "SearchMeasures.h"
@@ -31,9 +32,10 @@ using Measure = void (*)(const Dataset &, const Report &);
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<Measure, 8> kMeasures = {
+constexpr std::array<Measure, 9> kMeasures = {
     MeasurePeakMemory, MeasureLoad, MeasureClean, MeasureLoadAndClean, MeasureFind, MeasureStartUp, MeasureLookups,
     MeasureOutput,
+    MeasureLookupTool,
 };
 
 struct DatasetKind

@@ -1,4 +1,5 @@
 #include "core/index/SnpGrid.h"
+#include "core/lookup/CellSearch.h"
 
 #include <QPoint>
 #include <QtTest>
@@ -115,6 +116,14 @@ void TestCellSearch::findsInColumnOrderThenStartsOver()
     // The search forgot its last match, so it starts over with the same text.
     const QPoint restart = at(grid.FindNext());
     QCOMPARE(restart, matches.isEmpty() ? QPoint(-1, -1) : matches.first());
+
+    // The rows at which the searches stop, each once, in index order.
+    std::vector<int> rows;
+    for (const QPoint &match : matches)
+        rows.push_back(match.y());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QCOMPARE(RowsWithCellContaining(grid, text.toUpper()), rows);
 }
 
 void TestCellSearch::findNextBeforeAnySearchFindsNothing()

@@ -24,6 +24,7 @@ private slots:
 
     void initFolders_data();
     void initFolders();
+    void standardFoldersCreateNothing();
     void downloadFolderFallback_data();
     void downloadFolderFallback();
     void foldersBesideDocuments_data();
@@ -134,6 +135,25 @@ void TestFolders::initFolders()
     QCOMPARE(folders.AppDataRoot, inHome(QStringLiteral(".config")));
     QCOMPARE(folders.AppDataDir, inHome(QStringLiteral(".config/Dunmarrow/KELV")));
     QVERIFY(QFileInfo(folders.AppDataDir).isDir());
+}
+
+void TestFolders::standardFoldersCreateNothing()
+{
+    QVERIFY(QDir().mkpath(inHome(QStringLiteral("Downloads"))));
+
+    const Folders read = StandardFolders();
+
+    QVERIFY(!QFileInfo::exists(inHome(QStringLiteral(".config"))));
+    const Folders made = InitFolders();
+    QVERIFY(QFileInfo(made.AppDataDir).isDir());
+    const QStringList readValues = {read.DocumentsDir, read.DesktopDir, read.ProfileDownloadsDir,
+                                    read.DocumentsDownloadsDir, read.AppDataRoot, read.AppDataDir,
+                                    read.DefaultDownloadDir};
+    const QStringList madeValues = {made.DocumentsDir, made.DesktopDir, made.ProfileDownloadsDir,
+                                    made.DocumentsDownloadsDir, made.AppDataRoot, made.AppDataDir,
+                                    made.DefaultDownloadDir};
+    QCOMPARE(readValues, madeValues);
+    QCOMPARE(read.DefaultDownloadDir, inHome(QStringLiteral("Downloads")));
 }
 
 void TestFolders::downloadFolderFallback_data()

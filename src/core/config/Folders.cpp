@@ -42,18 +42,8 @@ QString ChooseDownloadDir(const Folders &folders)
     return folders.DocumentsDir;
 }
 
-} // namespace
-
-Folders InitFolders()
-{
-    return InitFoldersFrom(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-                           QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                           QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-}
-
-Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot, const QString &desktopDir,
-                        const QString &downloadsDir)
+Folders FoldersFrom(const QString &documentsDir, const QString &appDataRoot, const QString &desktopDir,
+                    const QString &downloadsDir)
 {
     Folders folders;
     folders.DocumentsDir = documentsDir;
@@ -64,10 +54,36 @@ Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot,
     folders.DefaultDownloadDir = ChooseDownloadDir(folders);
     folders.AppDataRoot = appDataRoot;
     folders.AppDataDir = JoinPath(JoinPath(appDataRoot, u"Dunmarrow"), u"KELV");
+    return folders;
+}
+
+Folders WithDataFolderMade(const Folders &folders)
+{
     // A folder that cannot be made only means the settings cannot be saved; writing them
     // reports that when it happens.
     QDir().mkpath(folders.AppDataDir);
     return folders;
+}
+
+} // namespace
+
+Folders InitFolders()
+{
+    return WithDataFolderMade(StandardFolders());
+}
+
+Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot, const QString &desktopDir,
+                        const QString &downloadsDir)
+{
+    return WithDataFolderMade(FoldersFrom(documentsDir, appDataRoot, desktopDir, downloadsDir));
+}
+
+Folders StandardFolders()
+{
+    return FoldersFrom(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                       QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
 QString JoinPath(QStringView first, QStringView second)

@@ -35,6 +35,10 @@ Folders InitFolders();
 Folders InitFoldersFrom(const QString &documentsDir, const QString &appDataRoot,
                         const QString &desktopDir = QString(), const QString &downloadsDir = QString());
 
+// The same folders as InitFolders, for a program that only reads the settings: nothing is
+// created.
+Folders StandardFolders();
+
 // Joins two path parts: an empty part yields the other, a rooted second part yields itself,
 // and otherwise the parts are joined with one "/" (none added when the first ends with one).
 // Throws KelvError("Invalid characters in path") when either part holds a NUL character, the

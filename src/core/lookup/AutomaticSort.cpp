@@ -93,7 +93,7 @@ void sortTexts(const std::vector<QStringView> &texts, std::vector<Item> &items)
         Item *const end = items.data() + group.end;
         const qsizetype offset = group.offset;
         if (end - begin < kRadixMinimum) {
-            std::sort(begin, end, [&texts, offset](const Item &a, const Item &b) {
+            std::stable_sort(begin, end, [&texts, offset](const Item &a, const Item &b) {
                 return lessFrom(texts[a.position], texts[b.position], offset);
             });
             continue;
@@ -107,10 +107,10 @@ void sortTexts(const std::vector<QStringView> &texts, std::vector<Item> &items)
         while (run != end) {
             Item *const runEnd = std::find_if(run, end, [run](const Item &item) { return item.chunk != run->chunk; });
             // Texts that end within the chunk are beginnings of the longer ones.
-            Item *const longer = std::partition(run, runEnd, [&texts, next](const Item &item) {
+            Item *const longer = std::stable_partition(run, runEnd, [&texts, next](const Item &item) {
                 return texts[item.position].size() <= next;
             });
-            std::sort(run, longer, [&texts](const Item &a, const Item &b) {
+            std::stable_sort(run, longer, [&texts](const Item &a, const Item &b) {
                 return texts[a.position].size() < texts[b.position].size();
             });
             if (runEnd - longer > 1)

@@ -107,3 +107,21 @@ CellRef FindCellContaining(const SnpGrid &grid, const QString &upperText, CellRe
     }
     return best;
 }
+
+std::vector<int> RowsWithCellContaining(const SnpGrid &grid, const QString &upperText)
+{
+    const CellMatcher matcher(upperText);
+    std::vector<int> rows;
+    if (upperText.isEmpty())
+        return rows;
+    const int columnCount = grid.ColumnCount();
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            if (matcher.matches(grid.CellView(column, row))) {
+                rows.push_back(row);
+                break;
+            }
+        }
+    }
+    return rows;
+}

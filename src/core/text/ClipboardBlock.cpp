@@ -44,7 +44,9 @@ bool needsRewriting(QStringView text)
     return false;
 }
 
-void appendCell(QString &out, QStringView text)
+} // namespace
+
+void AppendClipboardCell(QString &out, QStringView text)
 {
     if (!needsRewriting(text)) {
         out.append(text);
@@ -55,8 +57,6 @@ void appendCell(QString &out, QStringView text)
         cell = StripMarkupTags(cell);
     out.append(cell);
 }
-
-} // namespace
 
 QString StripMarkupTags(QStringView text)
 {
@@ -97,7 +97,7 @@ QString ClipboardBlock(const SnpGrid &grid)
         for (int column = 0; column < kClipboardColumns; ++column) {
             if (column > 0)
                 block.append(u'\t');
-            appendCell(block, grid.CellView(column, row));
+            AppendClipboardCell(block, grid.CellView(column, row));
         }
         if (lineEnds)
             block.append(QLatin1String("\r\n"));

@@ -12,6 +12,9 @@ class SnpGrid;
 // holding "</" is written with its markup tags removed (see StripMarkupTags).
 QString ClipboardBlock(const SnpGrid &grid);
 
+// Appends one cell's text as the block writes it.
+void AppendClipboardCell(QString &out, QStringView text);
+
 // Removes every markup tag: a "<" followed by a letter, "/" or "!", running to the next
 // ">" with no other "<" before it. Any other "<" or ">" is kept as text.
 QString StripMarkupTags(QStringView text);

@@ -1,6 +1,7 @@
 // Lookup, reset and find: the commands that fill the details panel and the result grid.
 #include "gui/ui/MainWindow.h"
 
+#include "core/index/ColumnTitles.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/FindSnpRow.h"
 #include "gui/platform/Dialogs.h"
@@ -81,10 +82,8 @@ void MainWindow::bringToFront(SnpGridView *grid)
 
 void MainWindow::SetColumnTitles()
 {
-    for (SnpGrid *grid : {&m_indexGrid, &m_resultGrid}) {
-        for (int column = 0; column < kSnpColumnCount; ++column)
-            grid->SetCells(column, 0, SnpColumnTitle(static_cast<SnpColumn>(column)));
-    }
+    WriteColumnTitles(m_indexGrid);
+    WriteColumnTitles(m_resultGrid);
 }
 
 void MainWindow::MakeColumnsReadOnly()

@@ -1,0 +1,219 @@
+#include "LookupToolMeasures.h"
+
+#include "Timing.h"
+
+#include "cli/CommandOutput.h"
+#include "cli/DownstreamCommand.h"
+#include "cli/IndexSource.h"
+#include "cli/Output.h"
+#include "cli/TerminalCommand.h"
+#include "cli/DiffCommand.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/DownstreamIndex.h"
+#include "core/lookup/SnpLookup.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kDownstreamNames = 1000;
+constexpr int kTerminalResults = 500;
+
+// The output of the commands, thrown away.
+class NullOutput
+{
+public:
+    NullOutput() : m_fd(::open("/dev/null", O_WRONLY))
+    {
+        if (m_fd < 0)
+            throw std::runtime_error("cannot open /dev/null");
+    }
+    ~NullOutput() { ::close(m_fd); }
+    NullOutput(const NullOutput &) = delete;
+    NullOutput &operator=(const NullOutput &) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// The SNP names of `count` rows spread evenly through the index.
+QStringList spreadNames(const SnpGrid &grid, int count)
+{
+    QStringList names;
+    const int rows = grid.RowCount() - 1;
+    for (int i = 0; i < count && rows > 0; ++i)
+        names.append(grid.Cells(SnpColumn::Snp, 1 + static_cast<int>(qint64(i) * rows / count)));
+    return names;
+}
+
+// Standard error sent to /dev/null while it lives: the commands name every name they do not
+// find there, which would break up the figures.
+class QuietErrors
+{
+public:
+    explicit QuietErrors(const NullOutput &null) : m_saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        ::dup2(null.fd(), STDERR_FILENO);
+    }
+    ~QuietErrors()
+    {
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    QuietErrors(const QuietErrors &) = delete;
+    QuietErrors &operator=(const QuietErrors &) = delete;
+
+private:
+    int m_saved;
+};
+
+std::vector<TestResult> terminalResults(const SnpGrid &grid)
+{
+    std::vector<TestResult> results;
+    const QStringList names = spreadNames(grid, kTerminalResults);
+    for (int i = 0; i < names.size(); ++i) {
+        if (i % 50 == 49)
+            results.push_back({QStringLiteral("NOSUCH%1").arg(i), true});
+        else
+            results.push_back({names[i], i % 10 != 9});
+    }
+    return results;
+}
+
+// The work of downstream before it writes: the names looked up, the lists made in order.
+qsizetype makeDownstreamLists(const SnpGrid &grid, const QStringList &names)
+{
+    QStringList haplogroups;
+    for (const SnpMatch &match : LookUpSnps(grid, names)) {
+        if (match.row > 0)
+            haplogroups.append(grid.Cells(SnpColumn::Haplogroup, match.row));
+    }
+    // Names that share a haplogroup share its list.
+    haplogroups.removeDuplicates();
+    const DownstreamIndex index(grid);
+    qsizetype listed = 0;
+    for (const QString &haplogroup : haplogroups)
+        listed += static_cast<qsizetype>(index.Rows(haplogroup, false).size());
+    return listed;
+}
+
+// A revised copy of an index file: of the SNP lines (after the note and title lines) every
+// hundredth is dropped, every fiftieth moves to the haplogroup of the line before it, and
+// every hundredth gains a new SNP after it.
+void writeRevisedIndex(const QString &from, const QString &to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + from.toStdString());
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    QByteArray out;
+    QByteArray previousHaplogroup;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        const QList<QByteArray> fields = line.split(',');
+        if (i < 2 || fields.size() < 2) {
+            out += line + '\n';
+            continue;
+        }
+        if (i % 100 == 0) {
+            previousHaplogroup = fields[1];
+            continue;
+        }
+        if (i % 50 == 25 && !previousHaplogroup.isEmpty()) {
+            QList<QByteArray> moved = fields;
+            moved[1] = previousHaplogroup;
+            out += moved.join(',') + '\n';
+        } else {
+            out += line + '\n';
+        }
+        if (i % 100 == 50)
+            out += "NEW" + QByteArray::number(i) + ',' + fields[1] + ",,,,\r\n";
+        previousHaplogroup = fields[1];
+    }
+    QFile file(to);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+        throw std::runtime_error("cannot write " + to.toStdString());
+}
+
+void printRatio(const QString &dataset, const char *what, double ratio, double limit)
+{
+    std::printf("%-8s %-44s %6.2f x     <= %.1f x          %s\n", qPrintable(dataset), what, ratio, limit,
+                ratio <= limit ? "PASS" : "MISS");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void MeasureLookupTool(const Dataset &dataset, const Report &report)
+{
+    const IndexSource source{dataset.path, false};
+    const Timing load = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        SnpGrid grid;
+        watch.Start();
+        LoadIndex(grid, source.path, source.wordWrap);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("cli load"), load);
+
+    SnpGrid grid;
+    LoadIndex(grid, source.path, source.wordWrap);
+    const QStringList names = spreadNames(grid, kDownstreamNames);
+    qsizetype listed = 0;
+    const Timing lists = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        watch.Start();
+        listed = makeDownstreamLists(grid, names);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("cli downstream 1000"), lists);
+
+    const NullOutput null;
+    const Timing written = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        Output out(null.fd());
+        CommandOutput output{out, OutputFormat::Tsv};
+        watch.Start();
+        WriteDownstream(grid, names, false, output);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("cli downstream+out"), written);
+
+    const std::vector<TestResult> results = terminalResults(grid);
+    const QuietErrors quiet(null);
+    const Timing terminal = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        Output out(null.fd());
+        CommandOutput output{out, OutputFormat::Tsv};
+        watch.Start();
+        WriteTerminal(grid, results, output);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("cli terminal 500"), terminal);
+
+    QTemporaryDir folder;
+    const QString revised = folder.filePath(QStringLiteral("revised.csv"));
+    writeRevisedIndex(dataset.path, revised);
+    const Timing diff = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        Output out(null.fd());
+        CommandOutput output{out, OutputFormat::Tsv};
+        SnpGrid oldGrid;
+        SnpGrid newGrid;
+        watch.Start();
+        LoadIndex(oldGrid, dataset.path, false);
+        LoadIndex(newGrid, revised, false);
+        WriteDiff(oldGrid, newGrid, output);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("cli diff"), diff);
+
+    std::printf("%-8s %lld rows listed for the 1000 names\n", qPrintable(dataset.name), static_cast<long long>(listed));
+    printRatio(dataset.name, "(cli load + downstream 1000) / cli load", (load.bestMs + lists.bestMs) / load.bestMs, 1.5);
+    printRatio(dataset.name, "(cli load + downstream+out) / cli load", (load.bestMs + written.bestMs) / load.bestMs, 1.5);
+}

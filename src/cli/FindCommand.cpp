@@ -1,0 +1,42 @@
+#include "cli/FindCommand.h"
+
+#include "cli/CommandOutput.h"
+#include "cli/IndexRows.h"
+#include "cli/IndexSource.h"
+#include "cli/JsonText.h"
+#include "cli/Messages.h"
+#include "cli/Output.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/CellSearch.h"
+
+void RunFind(const CommandLine &line, CommandOutput &output)
+{
+    const QString searchText = line.operands.front();
+    if (searchText.isEmpty())
+        throw UsageError(QStringLiteral("an empty search text"));
+    SnpGrid indexGrid;
+    LoadChosenIndex(indexGrid, line.indexPath);
+    WriteFind(indexGrid, searchText, output);
+}
+
+void WriteFind(const SnpGrid &indexGrid, const QString &searchText, CommandOutput &output)
+{
+    const std::vector<int> rows = RowsWithCellContaining(indexGrid, searchText.toUpper());
+    if (rows.empty()) {
+        PrintMessage(ShownName(searchText) + QStringLiteral(" not found"));
+        output.status = 1;
+        return;
+    }
+    Output &out = output.out;
+    if (output.format == OutputFormat::Json) {
+        QString &text = out.text();
+        text.append(QLatin1String("{\"text\": "));
+        AppendJsonString(text, searchText);
+        text.append(QLatin1String(", \"rows\": "));
+        WriteJsonRows(out, indexGrid, rows);
+        text.append(QLatin1String("}\n"));
+    } else {
+        WriteTable(out, output.format, IndexRowTable(indexGrid, rows));
+    }
+    out.Flush();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Appends the text as a JSON string: in double quotes, with the double quote, the backslash
+// and the control characters escaped.
+void AppendJsonString(QString &out, QStringView text);
+
+// Appends a JSON string, or null for a null text.
+void AppendJsonStringOrNull(QString &out, const QString &text);

@@ -1,0 +1,193 @@
+#include "cli/TerminalCommand.h"
+
+#include "cli/CommandOutput.h"
+#include "cli/IndexSource.h"
+#include "cli/JsonText.h"
+#include "cli/ListInput.h"
+#include "cli/LookupMessages.h"
+#include "cli/Messages.h"
+#include "cli/Output.h"
+#include "cli/TableOutput.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/HaplogroupRows.h"
+#include "core/lookup/SnpLookup.h"
+#include "core/lookup/TerminalHaplogroup.h"
+
+namespace {
+
+const QString kNone = QStringLiteral("(none)");
+
+// One line of the tab- or comma-separated report.
+struct ReportLine
+{
+    QString kind;
+    QString name;
+    QString result;
+    QString haplogroup;
+};
+
+QString signOf(const TestResult &result)
+{
+    return result.positive ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+class TerminalReport
+{
+public:
+    TerminalReport(const SnpGrid &indexGrid, const std::vector<TestResult> &results,
+                   const std::vector<ResolvedResult> &resolved, const TerminalVerdict &verdict)
+        : m_results(results), m_resolved(resolved), m_verdict(verdict)
+    {
+        if (!verdict.terminal.isNull()) {
+            for (const int row : RowsOfHaplogroup(indexGrid, verdict.terminal))
+                m_snps.append(indexGrid.Cells(SnpColumn::Snp, row));
+        }
+    }
+
+    void writeJson(QString &text) const
+    {
+        text.append(QLatin1String("{\"terminal\": "));
+        AppendJsonStringOrNull(text, m_verdict.terminal);
+        text.append(QLatin1String(",\n \"snps\": "));
+        appendJsonArray(text, m_snps);
+        text.append(QLatin1String(",\n \"path\": "));
+        appendJsonArray(text, namesAt(m_verdict.path));
+        text.append(QLatin1String(",\n \"conflicts\": "));
+        appendJsonArray(text, namesAt(m_verdict.conflicts));
+        text.append(QLatin1String(",\n \"unknown\": "));
+        appendJsonArray(text, namesAt(m_verdict.unknown));
+        text.append(QLatin1String("}\n"));
+    }
+
+    std::vector<ReportLine> lines() const
+    {
+        std::vector<ReportLine> lines;
+        if (!m_verdict.terminal.isNull())
+            lines.push_back({QStringLiteral("terminal"), m_verdict.terminal, QString(), m_verdict.terminal});
+        for (const QString &snp : m_snps)
+            lines.push_back({QStringLiteral("snp"), snp, QString(), m_verdict.terminal});
+        appendResultLines(lines, QStringLiteral("path"), m_verdict.path);
+        appendResultLines(lines, QStringLiteral("conflict"), m_verdict.conflicts);
+        appendResultLines(lines, QStringLiteral("unknown"), m_verdict.unknown);
+        return lines;
+    }
+
+    // For a person: one labelled line each.
+    void writeSummary(QString &text) const
+    {
+        text.append(QStringLiteral("Terminal haplogroup  %1\n").arg(m_verdict.terminal.isNull() ? kNone : m_verdict.terminal));
+        text.append(QStringLiteral("Defining SNPs        %1\n").arg(m_snps.isEmpty() ? kNone : m_snps.join(QLatin1String(", "))));
+        text.append(QStringLiteral("Path                 %1\n").arg(describe(m_verdict.path, false)));
+        text.append(QStringLiteral("Conflicts            %1\n").arg(describe(m_verdict.conflicts, true)));
+        text.append(QStringLiteral("Not found            %1\n").arg(describe(m_verdict.unknown, false)));
+    }
+
+private:
+    QStringList namesAt(const std::vector<int> &positions) const
+    {
+        QStringList names;
+        for (const int i : positions)
+            names.append(m_results[i].name);
+        return names;
+    }
+
+    void appendResultLines(std::vector<ReportLine> &lines, const QString &kind, const std::vector<int> &positions) const
+    {
+        for (const int i : positions)
+            lines.push_back({kind, m_results[i].name, signOf(m_results[i]), m_resolved[i].haplogroup});
+    }
+
+    // The names with their haplogroups, and with their signs where the sign is the point.
+    QString describe(const std::vector<int> &positions, bool withSign) const
+    {
+        if (positions.empty())
+            return kNone;
+        QStringList parts;
+        for (const int i : positions) {
+            QString part = m_results[i].name;
+            if (withSign)
+                part += signOf(m_results[i]);
+            if (!m_resolved[i].haplogroup.isEmpty())
+                part += QStringLiteral(" (%1)").arg(m_resolved[i].haplogroup);
+            parts.append(part);
+        }
+        return parts.join(QLatin1String(", "));
+    }
+
+    static void appendJsonArray(QString &text, const QStringList &items)
+    {
+        text.append(u'[');
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                text.append(QLatin1String(", "));
+            AppendJsonString(text, items[i]);
+        }
+        text.append(u']');
+    }
+
+    const std::vector<TestResult> &m_results;
+    const std::vector<ResolvedResult> &m_resolved;
+    const TerminalVerdict &m_verdict;
+    QStringList m_snps;
+};
+
+} // namespace
+
+void RunTerminal(const CommandLine &line, CommandOutput &output)
+{
+    const QString listPath = line.operands.isEmpty() ? QString() : line.operands.front();
+    if (ListComesFromTerminal(listPath))
+        throw UsageError(QStringLiteral("no list given (as a file or on standard input)"));
+    const ParsedTestResults parsed = ParseTestResults(ReadListText(listPath));
+    if (!parsed.error.isEmpty())
+        throw KelvError(QStringLiteral("cannot read the list: ") + parsed.error);
+    if (parsed.results.empty())
+        throw KelvError(QStringLiteral("the list holds no names"));
+    SnpGrid indexGrid;
+    LoadChosenIndex(indexGrid, line.indexPath);
+    WriteTerminal(indexGrid, parsed.results, output);
+}
+
+void WriteTerminal(const SnpGrid &indexGrid, const std::vector<TestResult> &results, CommandOutput &output)
+{
+    QStringList names;
+    for (const TestResult &result : results)
+        names.append(result.name);
+    const std::vector<SnpMatch> matches = LookUpSnps(indexGrid, names);
+    ReportLookups(names, matches, indexGrid, output);
+    std::vector<ResolvedResult> resolved;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const int row = matches[i].row;
+        resolved.push_back({results[i].positive, row, row > 0 ? indexGrid.Cells(SnpColumn::Haplogroup, row) : QString()});
+    }
+    const TerminalVerdict verdict = FindTerminal(resolved);
+    if (verdict.terminal.isNull())
+        PrintMessage(QStringLiteral("no positive result was found in the index"));
+
+    const TerminalReport report(indexGrid, results, resolved, verdict);
+    Output &out = output.out;
+    switch (output.format) {
+    case OutputFormat::Table:
+        report.writeSummary(out.text());
+        break;
+    case OutputFormat::Tsv:
+    case OutputFormat::Csv: {
+        const std::vector<ReportLine> lines = report.lines();
+        TableSource table;
+        table.titles = {QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("result"),
+                        QStringLiteral("haplogroup")};
+        table.rowCount = static_cast<qsizetype>(lines.size());
+        table.cell = [&lines](qsizetype row, int column) -> QStringView {
+            const ReportLine &line = lines[row];
+            const QString *cells[] = {&line.kind, &line.name, &line.result, &line.haplogroup};
+            return *cells[column];
+        };
+        WriteTable(out, output.format, table);
+        break;
+    }
+    case OutputFormat::Json:
+        report.writeJson(out.text());
+        break;
+    }
+    out.Flush();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class SnpGrid;
+
+// The rows of an index ordered by haplogroup once, so that the downstream list of any
+// haplogroup is read off that order instead of being gathered and sorted anew: worth it when
+// many lists are wanted from one index. The grid must not change while the index is used.
+class DownstreamIndex
+{
+public:
+    explicit DownstreamIndex(const SnpGrid &indexGrid);
+
+    // The downstream list of the haplogroup as the result grid holds it after a lookup: the
+    // rows that FillDownstreamList copies (every row whose haplogroup begins with it, the
+    // first kDownstreamRowLimit - 1 in index order, less the rows at their end whose SNP cell
+    // is empty), in the order in which sorting them by haplogroup leaves them. With tree,
+    // only the rows whose haplogroup lies at or below it (see LiesAtOrBelow).
+    std::vector<int> Rows(QStringView haplogroup, bool tree) const;
+
+private:
+    std::vector<int> rowsByScan(QStringView haplogroup, bool tree) const;
+
+    const SnpGrid &m_grid;
+    // The distinct haplogroups, each once.
+    QString m_store;
+    // The distinct haplogroups (views of m_store) in sort order, and where the rows of each begin in m_order.
+    std::vector<QStringView> m_haplogroups;
+    std::vector<int> m_groupStart;
+    // Every data row, by haplogroup, rows of one haplogroup in index order.
+    std::vector<int> m_order;
+    std::vector<bool> m_emptySnp;
+    // Some haplogroup is a number, which sorts by value: the lists are then gathered and
+    // sorted one by one.
+    bool m_byScan = false;
+};

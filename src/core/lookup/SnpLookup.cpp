@@ -1,0 +1,153 @@
+#include "core/lookup/SnpLookup.h"
+
+#include "core/index/SnpGrid.h"
+#include "core/lookup/SnpNameKey.h"
+#include "core/text/Trim.h"
+
+#include <algorithm>
+#include <bitset>
+#include <memory>
+
+namespace {
+
+
+// The distinct keys still looked for, in an open-addressing table. Most index names are none
+// of them: a bit set, small enough to stay in the first-level cache and indexed by a hash of
+// only the length and the first and last two code units, turns those away before their whole
+// hash is worked out.
+class KeyTable
+{
+public:
+    explicit KeyTable(const std::vector<QStringView> &keys) : m_keys(keys)
+    {
+        std::size_t slotCount = 16;
+        while (slotCount < 2 * keys.size())
+            slotCount *= 2;
+        m_slots.assign(slotCount, -1);
+        m_mask = slotCount - 1;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            m_filter->set(quickHash(keys[i]));
+            std::size_t slot = HashUpperAtoZ(keys[i]) & m_mask;
+            while (m_slots[slot] >= 0)
+                slot = (slot + 1) & m_mask;
+            m_slots[slot] = static_cast<int>(i);
+        }
+    }
+
+    // The position of the key equal to the trimmed text, or -1.
+    int find(QStringView text) const
+    {
+        if (!m_filter->test(quickHash(text)))
+            return -1;
+        for (std::size_t slot = HashUpperAtoZ(text) & m_mask; m_slots[slot] >= 0; slot = (slot + 1) & m_mask) {
+            if (EqualUpperAtoZ(m_keys[m_slots[slot]], text))
+                return m_slots[slot];
+        }
+        return -1;
+    }
+
+private:
+    static constexpr std::size_t kFilterBits = std::size_t(1) << 16;
+
+    static std::size_t quickHash(QStringView text)
+    {
+        const qsizetype size = text.size();
+        if (size == 0)
+            return 0;
+        const auto unit = [text](qsizetype i) { return quint64(UpperAtoZ(text[i].unicode())); };
+        const quint64 ends = unit(0) | unit(std::min<qsizetype>(1, size - 1)) << 16
+                             | unit(std::max<qsizetype>(size - 2, 0)) << 32 | unit(size - 1) << 48;
+        return static_cast<std::size_t>(((ends ^ quint64(size)) * 0x9E3779B97F4A7C15ull) >> 48);
+    }
+
+    std::vector<QStringView> m_keys;
+    std::vector<int> m_slots;
+    std::size_t m_mask = 0;
+    std::unique_ptr<std::bitset<kFilterBits>> m_filter = std::make_unique<std::bitset<kFilterBits>>();
+};
+
+// Calls found(part) for each trimmed, non-empty part of an Other Names cell.
+template <typename Found>
+void forEachOtherName(QStringView cell, Found found)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= cell.size(); ++i) {
+        if (i < cell.size() && cell[i] != u';' && cell[i] != u',')
+            continue;
+        const QStringView part = TrimControls(cell.mid(start, i - start));
+        if (!part.isEmpty())
+            found(part);
+        start = i + 1;
+    }
+}
+
+} // namespace
+
+std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &names)
+{
+    // Names that are equal under the lookup's rule share one key and one answer.
+    std::vector<QStringView> keys;
+    std::vector<int> keyOfName;
+    {
+        std::vector<QStringView> trimmed;
+        for (const QString &name : names)
+            trimmed.push_back(TrimControls(name));
+        const KeyTable all(trimmed);
+        for (std::size_t i = 0; i < trimmed.size(); ++i) {
+            // The table holds every name; the first of equal names stands for them all.
+            const int first = all.find(trimmed[i]);
+            if (static_cast<std::size_t>(first) == i) {
+                keyOfName.push_back(static_cast<int>(keys.size()));
+                keys.push_back(trimmed[i]);
+            } else {
+                keyOfName.push_back(keyOfName[first]);
+            }
+        }
+    }
+
+    // The SNP cells first: most lists hold only SNP names, and a pass over one column is the
+    // cheaper. The Other Names are read in a second pass, and only when some name is missing.
+    std::vector<int> snpRow(keys.size(), 0);
+    std::vector<int> otherNameRow(keys.size(), 0);
+    const int rowCount = indexGrid.RowCount();
+    std::size_t missing = keys.size();
+    {
+        const KeyTable table(keys);
+        for (int row = 1; row < rowCount && missing > 0; ++row) {
+            const int key = table.find(TrimControls(indexGrid.CellView(SnpColumn::Snp, row)));
+            if (key >= 0 && snpRow[key] == 0) {
+                snpRow[key] = row;
+                --missing;
+            }
+        }
+    }
+    if (missing > 0) {
+        std::vector<QStringView> pending;
+        std::vector<int> keyOfPending;
+        for (std::size_t key = 0; key < keys.size(); ++key) {
+            if (snpRow[key] == 0) {
+                pending.push_back(keys[key]);
+                keyOfPending.push_back(static_cast<int>(key));
+            }
+        }
+        const KeyTable table(pending);
+        for (int row = 1; row < rowCount && missing > 0; ++row) {
+            forEachOtherName(indexGrid.CellView(SnpColumn::OtherNames, row), [&](QStringView part) {
+                const int found = table.find(part);
+                if (found >= 0 && otherNameRow[keyOfPending[found]] == 0) {
+                    otherNameRow[keyOfPending[found]] = row;
+                    --missing;
+                }
+            });
+        }
+    }
+    std::vector<SnpMatch> keyMatches(keys.size());
+    for (std::size_t key = 0; key < keys.size(); ++key)
+        keyMatches[key] = snpRow[key] > 0 ? SnpMatch{snpRow[key], false} : SnpMatch{otherNameRow[key], otherNameRow[key] > 0};
+
+    std::vector<SnpMatch> matches;
+    matches.reserve(names.size());
+    for (const int key : keyOfName)
+        matches.push_back(keyMatches[key]);
+    return matches;
+}
