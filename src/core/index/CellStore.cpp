@@ -230,10 +230,12 @@ void CellStore::setField(int column, int row, QStringView text)
         const auto length = static_cast<quint32>(text.size());
         m_live += qsizetype(length) - qsizetype(span.length);
         // Both ways cope with a text that lies in this buffer.
-        if (length <= span.length && ownsText())
-            std::memmove(m_buffer->data + span.offset, text.utf16(), sizeof(char16_t) * length);
-        else
+        if (length <= span.length && ownsText()) {
+            if (length > 0)
+                std::memmove(m_buffer->data + span.offset, text.utf16(), sizeof(char16_t) * length);
+        } else {
             span.offset = static_cast<quint32>(appendText(text.utf16(), length));
+        }
         span.length = length;
         return;
     }
