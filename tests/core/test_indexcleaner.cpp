@@ -339,6 +339,8 @@ private slots:
 
         LoadCleanIndex(onePass, path, wordWrap, format);
 
+        // The parts' texts follow each other, with no stretch left unused between them.
+        QCOMPARE(onePass.Store().wasted(), 0);
         QCOMPARE(onePass.RowCount(), twoSteps.RowCount());
         QCOMPARE(onePass.ColumnCount(), twoSteps.ColumnCount());
         if (onePass.ColumnCount() <= 8)

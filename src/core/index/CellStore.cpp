@@ -140,6 +140,14 @@ void CellStore::recountLiveText()
     m_live = live;
 }
 
+void CellStore::releaseTextTail()
+{
+    if (!m_buffer->data || !ownsText())
+        return;
+    const qsizetype unused = m_buffer->capacity + kReadPadding - m_buffer->size;
+    ReleasePages(m_buffer->data + m_buffer->size, sizeof(char16_t) * std::size_t(unused));
+}
+
 qsizetype CellStore::narrowLength(const QStringView *texts, int count)
 {
     if (count > kNarrowFields)

@@ -174,6 +174,9 @@ public:
     Row addWideRow(const Span *spans, int count);
     // To be called once rows and texts have been placed directly: counts what they use.
     void recountLiveText();
+    // Gives back the memory of the buffer's pages past its text, which a bulk fill may have
+    // written before it moved that text down.
+    void releaseTextTail();
 
 private:
     struct WideRow

@@ -255,6 +255,10 @@ void CsvBlockParser<Unit>::parse(const Unit *units, qint64 count, qint64 origin,
         }
         i = afterLineBreak(units, count, i);
     }
+    if (finishing) {
+        out.placedFrom = target.regionStart;
+        out.placedTo = m_cursor;
+    }
 }
 
 template<typename Unit>

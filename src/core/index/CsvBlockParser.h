@@ -54,6 +54,9 @@ struct ParsedLines
     std::vector<CellStore::Span> wideSpans;
     std::vector<char16_t> text;
     std::vector<SetAside> setAside;
+    // With finishing: the rows not set aside take units [placedFrom, placedTo) of the buffer.
+    qint64 placedFrom = 0;
+    qint64 placedTo = 0;
     int widestLine = 0;
     // The bytes were not valid UTF-8.
     bool invalid = false;

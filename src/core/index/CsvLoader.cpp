@@ -335,11 +335,14 @@ bool keptLinesStart(const TextSource<Unit> &source, const FirstLines &lines, con
 }
 
 // The loaded rows, put together part by part in the order of the text while the cores parse.
+// Finished rows are written from the start of their part's stretch of the buffer, which they
+// seldom fill; as each part joins, its text is moved down to follow the parts before it, so
+// that the unused rest of every stretch ends up after the text, where its pages are given back.
 class Assembly
 {
 public:
-    Assembly(qint64 textUnits, int parts, int maxRows, const LoadLimits &limits)
-        : m_parsed(std::size_t(parts)), m_maxRows(maxRows)
+    Assembly(qint64 textUnits, int parts, int maxRows, const LoadLimits &limits, bool finished)
+        : m_parsed(std::size_t(parts)), m_maxRows(maxRows), m_packs(finished)
     {
         m_store.setCharacterLimit(limits.characters);
         m_store.setMemoryBudget(limits.bytes);
@@ -376,7 +379,7 @@ public:
     // The rows, in a store whose text is the given number of units and what was set aside.
     CellStore finish(qint64 textUnits)
     {
-        m_store.setTextSize(textUnits);
+        m_store.setTextSize(m_packs ? m_packedEnd : textUnits);
         for (ParsedLines &parsed : m_setAside) {
             const auto offset = static_cast<quint32>(m_store.appendText(parsed.text.data(), qint64(parsed.text.size())));
             for (const ParsedLines::SetAside &aside : parsed.setAside) {
@@ -397,6 +400,8 @@ public:
             }
         }
         m_store.recountLiveText();
+        if (m_packs)
+            m_store.releaseTextTail();
         return std::move(m_store);
     }
 
@@ -413,10 +418,24 @@ private:
         std::vector<bool> asideRows(parsed.rows.size(), false);
         for (const ParsedLines::SetAside &aside : parsed.setAside)
             asideRows[aside.row] = true;
+        // The stretches of the parts after this one begin at or after the end of its own, so
+        // the move writes over nothing that a worker may still be writing.
+        qint64 moveDown = 0;
+        if (m_packs && parsed.placedTo > parsed.placedFrom) {
+            const qint64 placed = parsed.placedTo - parsed.placedFrom;
+            moveDown = parsed.placedFrom - m_packedEnd;
+            if (moveDown > 0)
+                std::memmove(m_store.mutableText() + m_packedEnd, m_store.mutableText() + parsed.placedFrom,
+                             sizeof(char16_t) * std::size_t(placed));
+            m_packedEnd += placed;
+        }
         for (std::size_t i = 0; i < parsed.rows.size(); ++i) {
             const CellStore::Row &row = parsed.rows[i];
             if (asideRows[i]) {
                 rows.emplace_back();
+            } else if (moveDown > 0 && !row.isWide()) {
+                rows.push_back(row);
+                rows.back().start -= static_cast<quint32>(moveDown);
             } else if (row.isWide()) {
                 const ParsedLines::WideList &list = parsed.wideLists[row.start];
                 rows.push_back(m_store.addWideRow(parsed.wideSpans.data() + list.firstSpan, int(list.count)));
@@ -446,6 +465,9 @@ private:
     std::vector<ParsedLines> m_setAside;
     int m_widestLine = 0;
     const int m_maxRows;
+    // Finished rows are packed: the text of the parts joined so far ends at m_packedEnd.
+    const bool m_packs;
+    qint64 m_packedEnd = 0;
     std::atomic<bool> m_stopped{false};
 };
 
@@ -469,7 +491,7 @@ bool parseInto(CsvLoader::LoadedRows &loaded, const TextSource<Unit> &source, in
     // Finished rows are written part by part, each part from the start of its own stretch of
     // the buffer.
     const qint64 textUnits = finish ? parts * kFinishedPartUnits : size;
-    Assembly assembly(textUnits, parts, maxRows, limits);
+    Assembly assembly(textUnits, parts, maxRows, limits, finish != nullptr);
     target.store = assembly.text();
     target.memoryBudget = limits.bytes;
     std::atomic<bool> invalid{false};

@@ -2,9 +2,11 @@
 
 #include <QtGlobal>
 
+#include <cstdint>
 #include <cstring>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,4 +105,14 @@ void FreeLarge(void *data)
         ::munmap(header, header->bytes + sizeof(Header));
     else
         std::free(header);
+}
+
+void ReleasePages(void *from, std::size_t bytes)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(from);
+    const std::uintptr_t first = (start + pageSize - 1) & ~(pageSize - 1);
+    const std::uintptr_t end = (start + bytes) & ~(pageSize - 1);
+    if (first < end)
+        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
 }

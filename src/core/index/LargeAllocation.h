@@ -16,6 +16,9 @@ void *AllocateLarge(std::size_t bytes);
 // when the memory is not there.
 void *ReallocateLarge(void *data, std::size_t bytes);
 void FreeLarge(void *data);
+// Gives the pages that lie wholly within [from, from + bytes) of a block back to the system,
+// for a stretch that holds nothing any more; they read as zeros when next touched.
+void ReleasePages(void *from, std::size_t bytes);
 
 // A std::allocator for vectors that may grow to many megabytes.
 template<typename T>
