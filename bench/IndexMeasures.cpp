@@ -1,6 +1,5 @@
 #include "IndexMeasures.h"
 
-#include "PeakMemory.h"
 #include "Timing.h"
 
 #include "core/index/IndexCleaner.h"
@@ -45,16 +44,6 @@ void checkEveryLineLoaded(const SnpGrid &grid, const Dataset &dataset)
 
 } // namespace
 
-void MeasurePeakMemory(const Dataset &dataset, const Report &report)
-{
-    {
-        SnpGrid grid;
-        grid.LoadFromCSV(dataset.path, -1);
-        CleanIndex(grid, kWordWrap, englishFormat());
-    }
-    report.AddMemory(dataset.name, QStringLiteral("peak memory"), PeakResidentBytes());
-}
-
 void MeasureLoad(const Dataset &dataset, const Report &report)
 {
     {
@@ -77,8 +66,7 @@ void MeasureLoadAndClean(const Dataset &dataset, const Report &report)
     const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         SnpGrid grid;
         watch.Start();
-        grid.LoadFromCSV(dataset.path, -1);
-        CleanIndex(grid, kWordWrap, format);
+        LoadCleanIndex(grid, dataset.path, kWordWrap, format);
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("load + clean"), timing);

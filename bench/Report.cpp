@@ -9,7 +9,7 @@
 
 void Report::Begin() const
 {
-    std::printf("%-8s %-20s %12s %12s %12s %5s   %-15s %s\n", "data", "measure", "best", "median",
+    std::printf("%-8s %-24s %12s %12s %12s %5s   %-15s %s\n", "data", "measure", "best", "median",
                 "cpu (best)", "runs", "target", "verdict");
     std::fflush(stdout);
     writeTsv("dataset\tmeasure\tbest\tmedian\tcpu\tunit\truns\ttarget\tverdict\n", true);
@@ -35,7 +35,7 @@ void Report::add(const Line &line) const
     const QByteArray unit(line.unit);
     const QByteArray targetText = target ? "<= " + QByteArray::number(*target) + " " + unit : "-";
     const QByteArray cpuText = line.cpu ? QByteArray::number(*line.cpu, 'f', 1) + " " + unit : "-";
-    std::printf("%-8s %-20s %9.1f %-2s %9.1f %-2s %12s %5d   %-15s %s\n", dataset.constData(),
+    std::printf("%-8s %-24s %9.1f %-2s %9.1f %-2s %12s %5d   %-15s %s\n", dataset.constData(),
                 measure.constData(), line.best, line.unit, line.median, line.unit,
                 cpuText.constData(), line.runs, targetText.constData(), verdict);
     std::fflush(stdout);

@@ -11,14 +11,21 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 12> kTargets = {{
+constexpr std::array<Target, 18> kTargets = {{
     {u"100k", u"load + clean", 60},
-    {u"1m", u"load + clean", 600},
-    {u"1m", u"peak memory", 300},
-    {u"bundled", u"start-up to paint", 250},
-    {u"1m", u"DoIt broad M343", 100},
-    {u"1m", u"Find, no match", 100},
-    {u"1m", u"F3, no match", 100},
+    {u"1m", u"load + clean", 100},
+    {u"1m", u"peak memory", 160},
+    {u"bundled", u"start-up to paint", 50},
+    {u"1m", u"start-up to paint", 150},
+    {u"1m", u"DoIt broad M343", 15},
+    {u"1m", u"DoIt narrow L1234", 2},
+    {u"1m", u"Find, no match", 25},
+    {u"1m", u"F3, no match", 25},
+    // The window must not stay frozen for a second while it loads, however large the index.
+    {u"bundled", u"Open, longest stall", 1000},
+    {u"100k", u"Open, longest stall", 1000},
+    {u"1m", u"Open, longest stall", 1000},
+    {u"5m", u"Open, longest stall", 1000},
     {u"bundled", u"PDF 1,000 rows", 300},
     {u"1m", u"PDF 1,000 rows", 300},
     {u"1m", u"PDF peak memory", 300},

@@ -1,16 +1,14 @@
 #include "WindowMeasures.h"
 
 #include "PaintWatch.h"
+#include "QuietDialogs.h"
 #include "SyntheticIndex.h"
 #include "TemporaryHome.h"
 #include "Timing.h"
+#include "WindowControls.h"
 
 #include "core/lookup/FindSnpRow.h"
-#include "gui/platform/Dialogs.h"
-#include "gui/platform/Shell.h"
 #include "core/text/ClipboardBlock.h"
-#include "gui/ui/MainWindow.h"
-#include "gui/ui/SnpGridView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,67 +17,6 @@
 
 #include <memory>
 #include <stdexcept>
-
-namespace {
-
-// Answers every dialog with its negative answer and keeps the desktop out, for as long as it
-// lives; a measure whose window showed anything is not timing what it claims to.
-class QuietDialogs
-{
-public:
-    QuietDialogs()
-    {
-        Dialogs::SetScript(&m_script);
-        Shell::SetRecorder(&m_opened);
-    }
-    ~QuietDialogs()
-    {
-        Dialogs::SetScript(nullptr);
-        Shell::SetRecorder(nullptr);
-    }
-    QuietDialogs(const QuietDialogs &) = delete;
-    QuietDialogs &operator=(const QuietDialogs &) = delete;
-
-    void CheckNoneShown() const
-    {
-        if (!m_script.shown.empty())
-            throw std::runtime_error("the window showed a dialog: " + m_script.shown.front().text.toStdString());
-        if (!m_opened.isEmpty())
-            throw std::runtime_error("the window opened " + m_opened.front().toStdString());
-    }
-
-private:
-    DialogScript m_script;
-    QStringList m_opened;
-};
-
-template<typename T>
-T *control(const MainWindow &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        throw std::runtime_error(std::string("the window has no ") + name);
-    return found;
-}
-
-QWidget *gridViewport(const MainWindow &window, const char *name)
-{
-    return control<SnpGridView>(window, name)->viewport();
-}
-
-void checkIndexLoaded(MainWindow &window)
-{
-    if (window.indexGrid().RowCount() <= 1)
-        throw std::runtime_error("the window started without an index");
-}
-
-// Runs what the last command left queued (layouts, repaints) outside the timed part.
-void settle()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
-}
-
-} // namespace
 
 void MeasureStartUp(const Dataset &dataset, const Report &report)
 {

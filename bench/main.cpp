@@ -1,11 +1,13 @@
 // kelv-bench: measures KELV's work on the bundled index and on generated indexes of
-// 100,000 and 1,000,000 SNP lines, the main window included (on the offscreen platform).
+// 100,000, 1,000,000 and 5,000,000 SNP lines, the main window included (on the offscreen
+// platform).
 // Each data set is measured in a child process of its own, so that its peak memory is not
 // raised by the data sets before it.
 #include "Dataset.h"
 #include "IndexMeasures.h"
 #include "LookupToolMeasures.h"
 #include "OutputMeasures.h"
+#include "ProgramMeasures.h"
 #include "Report.h"
 #include "SearchMeasures.h"
 #include "SyntheticIndex.h"
@@ -32,10 +34,9 @@ using Measure = void (*)(const Dataset &, const Report &);
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<Measure, 9> kMeasures = {
-    MeasurePeakMemory, MeasureLoad, MeasureClean, MeasureLoadAndClean, MeasureFind, MeasureStartUp, MeasureLookups,
-    MeasureOutput,
-    MeasureLookupTool,
+constexpr std::array<Measure, 10> kMeasures = {
+    MeasureProgramMemory, MeasureLoad,    MeasureClean,        MeasureLoadAndClean, MeasureFind,
+    MeasureStartUp,       MeasureLookups, MeasureOpenBlocking, MeasureOutput,       MeasureLookupTool,
 };
 
 struct DatasetKind
@@ -45,10 +46,12 @@ struct DatasetKind
     int runs;
 };
 
-constexpr std::array<DatasetKind, 3> kDatasets = {{
+constexpr std::array<DatasetKind, 4> kDatasets = {{
     {"bundled", 0, 15},
     {"100k", 100000, 11},
     {"1m", 1000000, 5},
+    // Scale: every figure should stay within six times the 1m one.
+    {"5m", 5000000, 3},
 }};
 
 std::optional<DatasetKind> datasetKind(const QString &name)
@@ -131,13 +134,13 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Measures loading and cleaning, searching, the main window's start-up and lookups on "
-        "the bundled index and generated indexes of 100,000 and 1,000,000 SNP lines."));
+        "the bundled index and generated indexes of 100,000, 1,000,000 and 5,000,000 SNP lines."));
     parser.addHelpOption();
     const QCommandLineOption keepOption(QStringLiteral("keep"),
         QStringLiteral("Write the index files into <folder> and leave them there."),
         QStringLiteral("folder"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
-        QStringLiteral("Measure only this data set: bundled, 100k or 1m (may be repeated)."),
+        QStringLiteral("Measure only this data set: bundled, 100k, 1m or 5m (may be repeated)."),
         QStringLiteral("name"));
     const QCommandLineOption runsOption(QStringLiteral("runs"),
         QStringLiteral("Timed runs per measure instead of the data set's default."),

@@ -33,8 +33,7 @@ IndexSource ChooseIndex(const QString &indexOption)
 
 void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap)
 {
-    grid.LoadFromCSV(path, -1);
-    CleanIndex(grid, wordWrap, NumberFormat::FromLocale(QLocale()));
+    LoadCleanIndex(grid, path, wordWrap, NumberFormat::FromLocale(QLocale()));
     WriteColumnTitles(grid);
 }
 

@@ -3,8 +3,10 @@
 #include "support/ProcessMemory.h"
 
 #include "core/KelvError.h"
+#include "core/index/CsvFieldSplitter.h"
 #include "core/index/CsvLoader.h"
 #include "core/index/SnpGrid.h"
+#include "core/text/TextDecoding.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -57,6 +59,74 @@ QByteArray utf16(const QString &text, QSysInfo::Endian endian)
     return bytes;
 }
 
+// The rows the format's rules make of the whole text at once: decoded whole, split into lines,
+// each line split by CsvFieldSplitter, the first maxRows lines (every line when 0).
+Table wholeTextRows(const QByteArray &bytes, int maxRows)
+{
+    const QString text = DecodeFileText(bytes);
+    QList<QStringView> lines;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines << QStringView(text).mid(start, end - start);
+        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    CsvFieldSplitter splitter(CsvLoader::ChooseDelimiter(lines.value(0), lines.size() > 1 ? lines[1] : QStringView()));
+    Table rows;
+    for (const QStringView line : lines) {
+        if (maxRows > 0 && rows.size() == maxRows)
+            break;
+        QStringList fields;
+        for (const QStringView field : splitter.split(line))
+            fields << field.toString();
+        while (!fields.isEmpty() && fields.last().isEmpty())
+            fields.removeLast();
+        rows << fields;
+    }
+    return rows;
+}
+
+// The loader parses the text in parts of this many bytes, each on its own, so the places
+// where parts meet are where a line, a line break or a character may be cut.
+constexpr qsizetype kPart = 1 << 20;
+
+// Lines of ASCII fields up to exactly `size` bytes of text, the last one ended by CR LF.
+void padTo(QByteArray &text, qsizetype size)
+{
+    while (text.size() + 64 < size)
+        text += "M" + QByteArray::number(text.size()) + ",R1b1a2,,rs1,2887824,A->G\r\n";
+    if (text.size() + 2 <= size)
+        text += QByteArray(size - text.size() - 2, 'x') + "\r\n";
+    QVERIFY(text.size() == size);
+}
+
+// Lines of random fields: ASCII, UTF-8 of two to four bytes, quotes, doubled quotes,
+// delimiters inside quotes, vertical tabs, every kind of line break.
+QByteArray randomLines(QRandomGenerator &random, qsizetype size)
+{
+    static const QList<QByteArray> pieces = {"M269", "R1b1a2", "a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\xA7\xAC",
+                                             " ", "\"", "\"\"", "\v", "\t", ";", "|", "22739367", "T->C"};
+    static const QList<QByteArray> breaks = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    QByteArray text;
+    while (text.size() < size) {
+        const int fields = random.bounded(1, 9);
+        for (int field = 0; field < fields; ++field) {
+            if (field > 0)
+                text += ',';
+            const bool quoted = random.bounded(8) == 0;
+            if (quoted)
+                text += '"';
+            for (int piece = random.bounded(4); piece > 0; --piece)
+                text += pieces[random.bounded(int(pieces.size()))];
+            if (quoted && random.bounded(4) != 0)
+                text += quoted && random.bounded(2) ? "\"" : "\",\"";
+        }
+        text += breaks[random.bounded(int(breaks.size()))];
+    }
+    return text;
+}
+
 // Starts a new peak-memory measurement; where the kernel refuses, the peak stays that of
 // the whole run, which only makes the bound looser.
 void resetPeakMemory()
@@ -86,6 +156,8 @@ private slots:
     void maximumRowsStopsEarly_data();
     void maximumRowsStopsEarly();
     void loadIsOneUpdateBracket();
+    void partsAgreeWithWholeText_data();
+    void partsAgreeWithWholeText();
     void bundledIndexLoadsEveryLine();
     void loadNeedsNoMoreAddressSpaceThanTheFile();
     void leavesTheUsersFilesUntouched();
@@ -411,6 +483,65 @@ void TestCsvLoader::loadIsOneUpdateBracket()
     QCOMPARE(grid.RowCount(), 2501);
     QCOMPARE(grid.Cells(0, 2500), QStringLiteral("S2499"));
     QCOMPARE(grid.Cells(0, 1001), QStringLiteral("S1000"));
+}
+
+void TestCsvLoader::partsAgreeWithWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("maxRows");
+
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const auto at = [](qsizetype size, const QByteArray &tail) {
+        QByteArray text;
+        padTo(text, size);
+        return text + tail + "after,the,boundary\r\n";
+    };
+    QTest::newRow("CR LF split between parts") << at(kPart - 3, "ab\r\n") << 0;
+    QTest::newRow("lone CR last in a part") << at(kPart - 2, "a\rb,c\r\n") << 0;
+    QTest::newRow("LF first in a part") << at(kPart - 1, "a\n") << 0;
+    QTest::newRow("line starting a part") << at(kPart, "a,b\r\n") << 0;
+    QTest::newRow("after a mark, CR LF split") << mark + at(kPart - 3, "ab\r\n") << 0;
+    QTest::newRow("quoted fields across parts") << at(kPart - 6, "x,\"a,b\"\"c\",\"y\r\n") << 0;
+    QTest::newRow("UTF-8 character across parts") << at(kPart - 1, "\xE2\x82\xAC,\xF0\x9F\xA7\xAC\r\n") << 0;
+    QTest::newRow("vertical tabs across parts") << at(kPart - 2, "\v\v\v\v,\v\v\r\n") << 0;
+    QTest::newRow("a line longer than two parts")
+        << at(kPart - 10, QByteArray("ab,\"c,d\",").repeated(3 * kPart / 10) + "\r\n") << 0;
+    QTest::newRow("stop after lines of the second part") << at(kPart + 100, "a\r\n") << 30000;
+
+    QRandomGenerator random(20150101);
+    const QByteArray mixture = randomLines(random, 3 * kPart);
+    QTest::newRow("random lines, UTF-8") << mixture << 0;
+    QTest::newRow("random lines, UTF-8 with a mark") << mark + mixture << 0;
+    // One byte that is not UTF-8, in the last part: the whole file is Windows-1252.
+    QTest::newRow("random lines, one byte not UTF-8") << mixture + "\xFF" << 0;
+    QTest::newRow("random lines, UTF-16") << "\xFF\xFE" + utf16(QString::fromUtf8(mixture), QSysInfo::LittleEndian) << 0;
+}
+
+// The text is parsed in parts on several threads: the rows must be those that the rules make
+// of the whole text, wherever the parts meet.
+void TestCsvLoader::partsAgreeWithWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, maxRows);
+    SnpGrid grid;
+
+    grid.LoadFromCSV(writeFixture(m_dir, bytes), maxRows);
+
+    // Row by row as far as the expected fields go, and one cell past them: a grid as wide
+    // as the longest line is too wide to copy whole.
+    const Table expected = wholeTextRows(bytes, maxRows);
+    QCOMPARE(grid.RowCount(), expected.size() + 1);
+    for (int row = 0; row < expected.size(); ++row) {
+        QStringList cells;
+        for (int column = 0; column <= expected[row].size(); ++column)
+            cells << grid.Cells(column, row + 1);
+        if (cells != expected[row] + QStringList{QString()})
+            QCOMPARE(cells, expected[row] + QStringList{QString()});
+    }
+    int widest = 6;
+    for (const QStringList &row : expected)
+        widest = qMax(widest, int(row.size()));
+    QVERIFY(grid.ColumnCount() >= widest);
 }
 
 void TestCsvLoader::bundledIndexLoadsEveryLine()

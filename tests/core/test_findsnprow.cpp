@@ -35,27 +35,35 @@ void TestFindSnpRow::findsFirstEqualRow_data()
     QTest::addColumn<QStringList>("snps");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("indexed");
 
-    const QStringList index = {"L21", "M269", "P312", "U106"};
-    QTest::newRow("exact") << index << "M269" << 2;
-    QTest::newRow("blanks at both ends, lower case") << index << "  m269 " << 2;
-    QTest::newRow("controls at both ends") << index << "\t\r\nM269\x01" << 2;
-    QTest::newRow("cell trimmed and upper-cased too") << QStringList{"L21", " \tm269\t"} << "M269" << 2;
-    QTest::newRow("inner blank counts") << index << "M 269" << 0;
-    QTest::newRow("no-break space is not trimmed") << index << "\u00A0M269" << 0;
-    QTest::newRow("a longer name is not equal") << index << "M26" << 0;
-    QTest::newRow("not there") << index << "M999" << 0;
-    QTest::newRow("e acute does not match E acute") << QStringList{"\u00C9"} << "\u00E9" << 0;
-    QTest::newRow("E acute does not match e acute") << QStringList{"\u00E9"} << "\u00C9" << 0;
-    QTest::newRow("e acute matches itself") << QStringList{"X", "\u00E9"} << " \u00E9 " << 2;
-    QTest::newRow("only blanks find the first empty SNP cell")
-        << QStringList{"L21", "", "M269", ""} << "  " << 2;
-    QTest::newRow("only blanks find a cell of blanks") << QStringList{"L21", " \t ", ""} << " " << 2;
-    QTest::newRow("only blanks with no empty cell") << index << "   " << 0;
-    QTest::newRow("duplicates: the lower row") << QStringList{"L21", "m269", "M269", "M269 "} << "M269" << 2;
-    QTest::newRow("title row is never compared") << index << "snp" << 0;
-    QTest::newRow("a data row named like the title") << QStringList{"L21", "SNP"} << "snp" << 2;
-    QTest::newRow("grid of titles only") << QStringList{} << "M269" << 0;
+    // Each case twice: by scanning the rows, and through the grid's lookup index.
+    for (const bool indexed : {false, true}) {
+        const auto newRow = [indexed](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QString::fromLatin1(name) + (indexed ? QLatin1String(", indexed") : QLatin1String(""))));
+        };
+
+        const QStringList index = {"L21", "M269", "P312", "U106"};
+        newRow("exact") << index << "M269" << 2 << indexed;
+        newRow("blanks at both ends, lower case") << index << "  m269 " << 2 << indexed;
+        newRow("controls at both ends") << index << "\t\r\nM269\x01" << 2 << indexed;
+        newRow("cell trimmed and upper-cased too") << QStringList{"L21", " \tm269\t"} << "M269" << 2 << indexed;
+        newRow("inner blank counts") << index << "M 269" << 0 << indexed;
+        newRow("no-break space is not trimmed") << index << "\u00A0M269" << 0 << indexed;
+        newRow("a longer name is not equal") << index << "M26" << 0 << indexed;
+        newRow("not there") << index << "M999" << 0 << indexed;
+        newRow("e acute does not match E acute") << QStringList{"\u00C9"} << "\u00E9" << 0 << indexed;
+        newRow("E acute does not match e acute") << QStringList{"\u00E9"} << "\u00C9" << 0 << indexed;
+        newRow("e acute matches itself") << QStringList{"X", "\u00E9"} << " \u00E9 " << 2 << indexed;
+        newRow("only blanks find the first empty SNP cell")
+            << QStringList{"L21", "", "M269", ""} << "  " << 2 << indexed;
+        newRow("only blanks find a cell of blanks") << QStringList{"L21", " \t ", ""} << " " << 2 << indexed;
+        newRow("only blanks with no empty cell") << index << "   " << 0 << indexed;
+        newRow("duplicates: the lower row") << QStringList{"L21", "m269", "M269", "M269 "} << "M269" << 2 << indexed;
+        newRow("title row is never compared") << index << "snp" << 0 << indexed;
+        newRow("a data row named like the title") << QStringList{"L21", "SNP"} << "snp" << 2 << indexed;
+        newRow("grid of titles only") << QStringList{} << "M269" << 0 << indexed;
+    }
 }
 
 void TestFindSnpRow::findsFirstEqualRow()
@@ -63,9 +71,12 @@ void TestFindSnpRow::findsFirstEqualRow()
     QFETCH(QStringList, snps);
     QFETCH(QString, entry);
     QFETCH(int, row);
+    QFETCH(bool, indexed);
 
     SnpGrid grid;
     fillSnps(grid, snps);
+    if (indexed)
+        grid.BuildLookupIndex();
 
     QCOMPARE(FindSnpRow(grid, entry), row);
 }

@@ -1,7 +1,9 @@
+#include "support/FixtureFiles.h"
 #include "support/GridTable.h"
 #include "support/NumberFormats.h"
 #include "support/ProcessMemory.h"
 
+#include "core/KelvError.h"
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
 #include "core/text/StatusTexts.h"
@@ -9,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QRandomGenerator>
 
 #include <limits>
 
@@ -24,6 +28,25 @@ void fill(SnpGrid &grid, const Table &lines)
         for (int column = 0; column < lines[k].size(); ++column)
             grid.SetCells(column, k + 1, lines[k][column]);
     }
+}
+
+// Index lines in the shape of the generated benchmark files, over about `size` bytes, with
+// the given line break: positions, ranges, mutations, quoted other names, blank haplogroups.
+QByteArray indexLines(qsizetype size, const QByteArray &lineBreak)
+{
+    QRandomGenerator random(20150101);
+    QByteArray text = "\"NOTE: generated\",,,,," + lineBreak + "Name,Subgroup Name,Alternate Names,rs numbers,Build 37 Number,Mutation Info" + lineBreak;
+    while (text.size() < size) {
+        text += "M" + QByteArray::number(random.bounded(100000)) + ",";
+        text += random.bounded(500) == 0 ? QByteArray(" ") : "R1b1a" + QByteArray::number(random.bounded(30));
+        text += random.bounded(10) == 0 ? ",\"L21, S145\"," : ",,";
+        text += random.bounded(20) == 0 ? "rs9786153," : ",";
+        const QByteArray position = QByteArray::number(random.bounded(2650000, 28800000));
+        text += random.bounded(50) == 0 ? position + ".." + position : position;
+        text += random.bounded(100) == 0 ? ", G->A " : ",C->T";
+        text += lineBreak;
+    }
+    return text;
 }
 
 // The same from lines of comma-separated fields.
@@ -275,6 +298,79 @@ private slots:
         QCOMPARE(columnTexts(grid, 0), (QStringList{"M1", "M2"}));
         QVERIFY2(loaded - before > 32 << 20, qPrintable(QString::number((loaded - before) >> 20)));
         QVERIFY2(cleaned - before < 4 << 20, qPrintable(QStringLiteral("%1 MB held").arg((cleaned - before) >> 20)));
+    }
+
+    void loadCleanIndexAsLoadThenClean_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addColumn<bool>("german");
+
+        QTest::newRow("bundled index") << readBytes(QStringLiteral(KELV_BUNDLED_INDEX)) << false << false;
+        QTest::newRow("bundled index, word wrap, German") << readBytes(QStringLiteral(KELV_BUNDLED_INDEX)) << true << true;
+        QTest::newRow("note and title") << QByteArray("NOTE,,\r\nSNP,Haplo\r\n M1 , R1 ,x,y,123..456, A->G \r\n") << true << false;
+        QTest::newRow("title only") << QByteArray("Name,Subgroup Name,,,,Mutation Info\nM1,R1\n") << false << false;
+        QTest::newRow("a note line alone") << QByteArray("NOTE") << false << false;
+        QTest::newRow("first SNP taken for a title") << QByteArray("SNP1,R1\r\nM2,R2\r\n") << false << false;
+        // The leading lines end in a later part of the text than the one they begin in.
+        QTest::newRow("a first line longer than two parts")
+            << "NOTE," + QByteArray(2500000, 'x') + "\r" + indexLines(2 << 20, "\r\n") << false << false;
+        QTest::newRow("blank haplogroups, wide and short lines")
+            << QByteArray("M1,R1,a,b,c,d,e,f\r\nM2, \t\r\n\r\nM3\r\nM4,R4,\"q,\"\"r\",,12345678901234\r\nM5,R5,\v\r\n") << true << false;
+        QTest::newRow("vertical tabs") << QByteArray("M1,R\v1,\v\v\v,\v,1\v2,A\v->G\r\n").repeated(20) << true << false;
+        // Lines that formatting lengthens by more than their line breaks, over several parts.
+        QTest::newRow("generated lines, CR LF") << indexLines(3 << 20, "\r\n") << false << false;
+        QTest::newRow("generated lines, LF, word wrap") << indexLines(3 << 20, "\n") << true << false;
+    }
+
+    // The one-pass load gives the grid that the load and the clean give one after the other.
+    void loadCleanIndexAsLoadThenClean()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, wordWrap);
+        QFETCH(bool, german);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir, bytes);
+        const NumberFormat format = german ? ::german() : english();
+        SnpGrid twoSteps;
+        twoSteps.LoadFromCSV(path, -1);
+        CleanIndex(twoSteps, wordWrap, format);
+        SnpGrid onePass;
+
+        LoadCleanIndex(onePass, path, wordWrap, format);
+
+        // The parts' texts follow each other, with no stretch left unused between them.
+        QCOMPARE(onePass.Store().wasted(), 0);
+        QCOMPARE(onePass.RowCount(), twoSteps.RowCount());
+        QCOMPARE(onePass.ColumnCount(), twoSteps.ColumnCount());
+        if (onePass.ColumnCount() <= 8)
+            QCOMPARE(snapshot(onePass), snapshot(twoSteps));
+        for (int row = 0; row < onePass.RowCount(); ++row) {
+            for (int column = 0; column < 8; ++column) {
+                if (onePass.CellView(column, row) != twoSteps.CellView(column, row))
+                    QCOMPARE(onePass.Cells(column, row), twoSteps.Cells(column, row));
+            }
+        }
+    }
+
+    void loadCleanIndexFailsAsTheLoadDoes()
+    {
+        QTemporaryDir dir;
+        SnpGrid grid;
+        grid.SetCells(0, 0, QStringLiteral("SNP"));
+        const QList<QStringList> before = snapshot(grid);
+
+        QVERIFY_THROWS_EXCEPTION(KelvError, LoadCleanIndex(grid, writeFixture(dir, {}), false, english()));
+        QVERIFY_THROWS_EXCEPTION(KelvError, LoadCleanIndex(grid, dir.filePath(QStringLiteral("absent.csv")), false, english()));
+        QCOMPARE(snapshot(grid), before);
+
+        // A grid that holds rows already: load and clean in two steps, keeping its texts beyond
+        // each line's fields until the clean drops their rows.
+        grid.SetCells(5, 2, QStringLiteral("left over"));
+        LoadCleanIndex(grid, writeFixture(dir, "M1,R1\r\nM2,R2,x\r\n"), false, english());
+        QCOMPARE(grid.RowCount(), 3);
+        QCOMPARE(grid.Cells(0, 0), QStringLiteral("SNP"));
+        QCOMPARE(grid.Cells(5, 2), QStringLiteral("left over"));
     }
 
     void bundledIndex_data()

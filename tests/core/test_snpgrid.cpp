@@ -1,5 +1,6 @@
 #include "support/GridTable.h"
 
+#include "core/index/RowEdit.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/AutomaticCompare.h"
 
@@ -73,7 +74,6 @@ private slots:
     void aboutToChangeComesBeforeTheChange();
     void sortMovesWholeRowsAndLeavesTitles();
     void copyCellsTakesLeadingColumns();
-    void slicesOfAdoptedCharacters();
     void growthPastTheLimitsChangesNothing_data();
     void growthPastTheLimitsChangesNothing();
     void matchesPlainTableUnderRandomEdits();
@@ -530,39 +530,6 @@ void TestSnpGrid::copyCellsTakesLeadingColumns()
     }
 }
 
-void TestSnpGrid::slicesOfAdoptedCharacters()
-{
-    SnpGrid grid;
-    QString characters = QStringLiteral("M269,R1b1a2,,rs9786153");
-    const QChar *data = characters.constData();
-    QCOMPARE(grid.AdoptCharacters(std::move(characters)), 0);
-    grid.SetCellsSlice(0, 1, 0, 4);
-    grid.SetCellsSlice(1, 1, 5, 6);
-    grid.SetCellsSlice(3, 1, 13, 9);
-    grid.SetCellsSlice(2, 1, 12, 0);
-    grid.SetCellsSlice(0, 12, 0, 4);
-    grid.SetCellsSlice(6, 1, 0, 4);
-    QCOMPARE(grid.Cells(0, 1), QStringLiteral("M269"));
-    QCOMPARE(grid.CellView(0, 1).data(), data);
-    QCOMPARE(grid.Cells(1, 1), QStringLiteral("R1b1a2"));
-    QCOMPARE(grid.Cells(2, 1), QString());
-    QCOMPARE(grid.Cells(3, 1), QStringLiteral("rs9786153"));
-
-    // A store that holds text already takes a copy after it.
-    const qsizetype offset = grid.AdoptCharacters(QStringLiteral("L21"));
-    QCOMPARE(offset, 22);
-    grid.SetCellsSlice(0, 2, offset, 3);
-    QCOMPARE(grid.Cells(0, 2), QStringLiteral("L21"));
-
-    // Shorter texts overwrite a slice in place; the neighbouring slices keep theirs.
-    grid.SetCells(1, 1, QStringLiteral("R1b"));
-    grid.SetCells(0, 1, QStringLiteral("M269 and more"));
-    QCOMPARE(grid.Cells(0, 1), QStringLiteral("M269 and more"));
-    QCOMPARE(grid.Cells(1, 1), QStringLiteral("R1b"));
-    QCOMPARE(grid.Cells(3, 1), QStringLiteral("rs9786153"));
-    QCOMPARE(grid.Cells(0, 2), QStringLiteral("L21"));
-}
-
 void TestSnpGrid::growthPastTheLimitsChangesNothing_data()
 {
     QTest::addColumn<GridOp>("prepare");
@@ -576,20 +543,18 @@ void TestSnpGrid::growthPastTheLimitsChangesNothing_data()
                                    << qsizetype(2) << qsizetype(-1);
     QTest::newRow("a copied row") << nothing << GridOp([](SnpGrid &g) { g.CopyCells(g, 0, 3, 6); })
                                   << qsizetype(20) << qsizetype(-1);
-    QTest::newRow("adopted characters") << nothing << GridOp([](SnpGrid &g) { g.AdoptCharacters(QStringLiteral("abc")); })
-                                        << qsizetype(2) << qsizetype(-1);
-    QTest::newRow("appended characters") << nothing << GridOp([](SnpGrid &g) { g.AppendCharacters(u"abc"); })
-                                         << qsizetype(2) << qsizetype(-1);
+    QTest::newRow("a pass that lengthens rows") << nothing << GridOp([](SnpGrid &g) {
+        g.RewriteRows([](int, RowEdit &edit) { edit.set(3, u"longer"); });
+    }) << qsizetype(2) << qsizetype(-1);
     QTest::newRow("more rows") << nothing << GridOp([](SnpGrid &g) { g.SetRowCount(6); })
                                << qsizetype(-1) << qsizetype(7);
-    // Row 1 is not the last in the store, so its six cells move to its end as it widens.
+    // Seven fields make the row wide: a span for each, and the list of them.
     QTest::newRow("a wider row") << GridOp([](SnpGrid &g) { g.RaiseColumnCount(7); })
-                                 << GridOp([](SnpGrid &g) { g.SetCellsSlice(6, 1, 0, 1); })
+                                 << GridOp([](SnpGrid &g) { g.SetCells(6, 1, QStringLiteral("x")); })
                                  << qsizetype(-1) << qsizetype(55);
-    QTest::newRow("cells of a new row") << GridOp([](SnpGrid &g) { g.SetRowCount(6); }) << GridOp([](SnpGrid &g) {
-        const SnpGrid::Slice slices[] = {{0, 1}, {1, 1}};
-        g.SetRowSlices(5, slices, 2);
-    }) << qsizetype(-1) << qsizetype(15);
+    QTest::newRow("cells of a new row") << GridOp([](SnpGrid &g) { g.SetRowCount(6); })
+                                        << GridOp([](SnpGrid &g) { g.CopyCells(g, 1, 5, 6); })
+                                        << qsizetype(-1) << qsizetype(3);
 }
 
 // The store's offsets are 32-bit and must never wrap, and a grid keeps within its memory
@@ -635,8 +600,10 @@ void TestSnpGrid::growthPastTheLimitsChangesNothing()
     QVERIFY(!grid.IsUpdating());
 }
 
+
 // Random edits checked cell by cell against a plain table doing the same edits. Now and then
-// a bracket rewrites every cell with a long text, so the grid compacts its storage.
+// a bracket rewrites every cell with a long text, so the grid compacts its storage, and rows
+// grow past six fields, so that some are stored wide.
 void TestSnpGrid::matchesPlainTableUnderRandomEdits()
 {
     QRandomGenerator random(20150101);
@@ -669,18 +636,24 @@ void TestSnpGrid::matchesPlainTableUnderRandomEdits()
             grid.BeginUpdate();
         const int kind = random.bounded(100);
         if (kind < 5) {
-            // Adopted characters with disjoint slices placed on random cells.
-            const QString characters = text(random.bounded(1, 200));
-            const qsizetype offset = grid.AdoptCharacters(QString(characters));
-            qsizetype from = 0;
-            while (from < characters.size()) {
-                const qsizetype length = random.bounded(int(characters.size() - from) + 1);
-                const int column = random.bounded(-1, columns + 1);
-                const int row = random.bounded(-1, rows + 1);
-                grid.SetCellsSlice(column, row, offset + from, length);
-                if (column >= 0 && column < columns && row >= 0 && row < rows)
-                    plain[row][column] = characters.mid(from, length);
-                from += length + 1;
+            // A pass over every data row: some dropped, some columns given new texts, longer
+            // or shorter. The texts are drawn first: the pass may run on several threads.
+            const int dropEvery = random.bounded(2, 7);
+            std::vector<std::pair<int, QString>> edits(rows);
+            for (auto &edit : edits)
+                edit = {random.bounded(6), text(random.bounded(4) == 0 ? random.bounded(300) : random.bounded(6))};
+            grid.RewriteRows([&](int row, RowEdit &edit) {
+                if (row % dropEvery == 0) {
+                    edit.drop();
+                    return;
+                }
+                edit.set(edits[row].first, edits[row].second);
+            });
+            for (int row = rows - 1; row >= 1; --row) {
+                if (row % dropEvery == 0)
+                    plain.removeAt(row);
+                else
+                    plain[row][edits[row].first] = edits[row].second;
             }
         } else if (kind < 70) {
             const int column = random.bounded(-1, columns + 1);

@@ -1,17 +1,24 @@
 #include "core/index/CsvLoader.h"
 
 #include "core/KelvError.h"
-#include "core/index/SnpGrid.h"
-#include "core/text/Scanning.h"
+#include "core/index/CsvBlockParser.h"
+#include "core/index/GridFullError.h"
+#include "core/index/SnpColumn.h"
+#include "core/index/ParallelParts.h"
 #include "core/text/TextDecoding.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <functional>
+#include <limits>
+#include <new>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,39 +29,29 @@ namespace {
 
 // A larger file is refused rather than read: no real index comes near this size.
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-// The memory budget of a load: its rows, cells and text may take three and a half times the
-// file's size plus a fixed allowance, which keeps a small file's budget from binding. With the
-// loader's working buffers on top, the whole load stays within four times the file's size and
-// 100 MB.
+// The memory budget of a load: its rows, spans and text may take three and a half times the
+// file's size plus a fixed allowance, which keeps a small file's budget from binding.
 constexpr qsizetype kBudgetHalvesPerFileByte = 7;
 constexpr qsizetype kBudgetAllowance = qsizetype(64) << 20;
-// Lines longer than this are measured before they are split: each field of a line takes a view
-// and a slice of working space (four cells' worth) besides its own cell while it is placed.
+// Lines longer than this are measured before the full rules split them: each field takes a
+// view and working space besides its span.
 constexpr qsizetype kLongLine = 1 << 16;
-constexpr qsizetype kCellsPerSplitField = 5;
 constexpr qint64 kReadChunk = qint64(1) << 20;
-constexpr int kRowBlock = 1000;
-// The first lines, by which the rows and cells of the whole text are estimated.
-constexpr int kSampleLines = 1000;
-// Room per row left in the text store after a load for the texts that normalisation writes
-// next, each appended as it is longer than the text it replaces: a formatted Location (10
-// characters) and, with word wrap on, a respaced Mutation (about 6).
-constexpr qsizetype kRoomPerRow = 16;
-constexpr QChar kQuote = u'"';
-
-struct RewrittenCell
-{
-    int column;
-    int row;
-    qsizetype offset;
-    qsizetype length;
-};
-
-bool liesWithin(QStringView part, QStringView whole)
-{
-    const std::less_equal<const QChar *> notAfter;
-    return notAfter(whole.data(), part.data()) && notAfter(part.data() + part.size(), whole.data() + whole.size());
-}
+// The text is parsed in parts of this many units, handed out to the cores in turn: enough
+// parts for the cores to share the work evenly, each small enough to stay in cache while it
+// is read and parsed.
+constexpr qint64 kPartUnits = qint64(1) << 20;
+// The stretch of the buffer into which the rows of a part go when they are finished while
+// loading. Rows keep their fields but neither the delimiters nor the line breaks, which
+// leaves room for the longer texts that formatting writes: an index's finished rows take
+// about 0.88 of its bytes, 0.93 with word wrap. The few rows that do not fit are set aside.
+constexpr qint64 kFinishedPartUnits = kPartUnits - kPartUnits / 16;
+// Read past a part's end to find where its last line ends; more where a line is longer.
+constexpr qint64 kLookAhead = qint64(1) << 16;
+// Rows expected per unit of text, generously: index lines run to some 40 bytes. Room only
+// taken, not touched, costs no memory.
+constexpr qint64 kUnitsPerRowGuess = 24;
+constexpr std::array<char16_t, 4> kDelimiterCandidates = {u',', u';', u'\t', u'|'};
 
 [[noreturn]] void failToOpen(const QString &fileName, const QString &reason)
 {
@@ -82,17 +79,14 @@ int openRegularFile(const QString &fileName)
     return fd;
 }
 
-// Reads in steps, so that memory follows the file's real size (one read of the whole cap
-// would reserve the cap up front, and more) and a file that grows while it is read stops at
-// the cap.
-QByteArray readWholeFile(const QString &fileName)
+// Reads the whole file from its start in steps, so that memory follows the file's real size
+// and a file that grows while it is read stops at the cap.
+QByteArray readWholeFile(QFile &file)
 {
-    QFile file;
-    if (!file.open(openRegularFile(fileName), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        failToOpen(fileName, file.errorString());
     QByteArray bytes;
     bytes.reserve(file.size() + 1);
-    // Each step reads straight into the buffer, which for a plain file was sized above.
+    file.seek(0);
+    // Each step reads straight into the buffer, which was sized above.
     while (bytes.size() <= kMaxFileBytes) {
         const qsizetype held = bytes.size();
         const qint64 step = std::min<qint64>(kReadChunk, kMaxFileBytes + 1 - held);
@@ -103,234 +97,475 @@ QByteArray readWholeFile(const QString &fileName)
             break;
     }
     if (file.error() != QFileDevice::NoError)
-        failToOpen(fileName, file.errorString());
+        failToOpen(file.fileName(), file.errorString());
     if (bytes.size() > kMaxFileBytes)
-        failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
+        failToOpen(file.fileName(), QStringLiteral("The file is larger than 1 GiB"));
     return bytes;
 }
 
-// Line breaks are looked for in 64-bit words, four UTF-16 units at a time.
-constexpr qsizetype kUnitsPerWord = 4;
-
-quint64 wordAt(const char16_t *units)
+// What a load may take: the characters of its store and the bytes of it all.
+struct LoadLimits
 {
-    quint64 word;
-    std::memcpy(&word, units, sizeof word);
-    return word;
-}
+    qsizetype characters = CellStore::kMaxCharacters;
+    qsizetype bytes = std::numeric_limits<qsizetype>::max();
+};
 
-// True when one of the word's four units may be at or below CR (U+000D): never false when one
-// is, and true for one that is not only when a smaller unit lies in the same word, so a true
-// answer is checked unit by unit. (Subtracting 0x000E from each unit borrows into the top bit
-// exactly for the units below 0x000E, leaving aside those of 0x8000 and up.)
-bool mayHoldControl(quint64 word)
-{
-    constexpr quint64 kFourteens = 0x000E000E000E000EULL;
-    constexpr quint64 kTopBits = 0x8000800080008000ULL;
-    return ((word - kFourteens) & ~word & kTopBits) != 0;
-}
-
-// Walks the text line by line; a line ends at CR LF, a lone CR or a lone LF, and a break at
-// the very end of the text does not start another line. Each character is looked at once,
-// and the walk notes whether the line holds a vertical tab, which the splitter rewrites.
-class LineReader
+// The text to parse: units [0, size()), read on request.
+template<typename Unit>
+class TextSource
 {
 public:
-    explicit LineReader(QStringView text) : m_text(text) {}
+    virtual ~TextSource() = default;
+    virtual qint64 size() const = 0;
+    // Units [from, to), read into the buffer where they must be read; valid until the next
+    // call with the same buffer. Called from several threads at once.
+    virtual const Unit *units(qint64 from, qint64 to, LargeVector<Unit> &buffer) const = 0;
+};
 
-    bool next(QStringView &line, bool &hasVerticalTab)
+template<typename Unit>
+class TextInMemory : public TextSource<Unit>
+{
+public:
+    TextInMemory(const Unit *data, qint64 size) : m_data(data), m_size(size) {}
+    qint64 size() const override { return m_size; }
+    const Unit *units(qint64 from, qint64, LargeVector<Unit> &) const override { return m_data + from; }
+
+private:
+    const Unit *m_data;
+    qint64 m_size;
+};
+
+// The bytes of a plain file after `skip` bytes, read part by part as the parts are parsed:
+// the whole file is never held at once.
+class TextInFile : public TextSource<char>
+{
+public:
+    TextInFile(int fd, const QString &fileName, qint64 skip, qint64 size)
+        : m_fd(fd), m_fileName(fileName), m_skip(skip), m_size(size)
     {
-        const qsizetype size = m_text.size();
-        if (m_pos >= size)
-            return false;
-        const char16_t *chars = m_text.utf16();
-        hasVerticalTab = false;
-        qsizetype end = m_pos;
-        while (end < size) {
-            // Four characters at a time while none of them can be a control; CR, LF and the
-            // vertical tab all lie at or below CR.
-            while (end + kUnitsPerWord <= size && !mayHoldControl(wordAt(chars + end)))
-                end += kUnitsPerWord;
-            const qsizetype stop = std::min(end + kUnitsPerWord, size);
-            for (; end < stop; ++end) {
-                const char16_t c = chars[end];
-                if (c == u'\r' || c == u'\n')
-                    break;
-                if (c == u'\v')
-                    hasVerticalTab = true;
-            }
-            if (end < stop)
-                break;
+    }
+    qint64 size() const override { return m_size; }
+
+    const char *units(qint64 from, qint64 to, LargeVector<char> &buffer) const override
+    {
+        buffer.resize(std::size_t(to - from));
+        qint64 done = 0;
+        while (done < to - from) {
+            ssize_t got;
+            do {
+                got = ::pread(m_fd, buffer.data() + done, std::size_t(to - from - done), off_t(m_skip + from + done));
+            } while (got < 0 && errno == EINTR);
+            if (got < 0)
+                failToOpen(m_fileName, QString::fromLocal8Bit(std::strerror(errno)));
+            if (got == 0)
+                failToOpen(m_fileName, QStringLiteral("The file changed while it was read"));
+            done += got;
         }
-        line = m_text.mid(m_pos, end - m_pos);
-        m_pos = end;
-        if (m_pos < size && chars[m_pos] == u'\r')
-            ++m_pos;
-        if (m_pos < size && chars[m_pos] == u'\n')
-            ++m_pos;
+        return buffer.data();
+    }
+
+private:
+    int m_fd;
+    QString m_fileName;
+    qint64 m_skip;
+    qint64 m_size;
+};
+
+// A stretch of the text held by one worker, grown on request.
+template<typename Unit>
+class Window
+{
+public:
+    explicit Window(const TextSource<Unit> &source) : m_source(source) {}
+
+    void load(qint64 from, qint64 to)
+    {
+        m_from = from;
+        m_to = to;
+        m_data = m_source.units(from, to, m_buffer);
+    }
+    // Reads further, at least doubling the stretch; false at the end of the text.
+    bool extend()
+    {
+        if (m_to >= m_source.size())
+            return false;
+        load(m_from, std::min(m_source.size(), m_to + std::max(kLookAhead, m_to - m_from)));
         return true;
     }
-
-    // Characters not yet walked.
-    qsizetype remaining() const { return m_text.size() - m_pos; }
+    Unit at(qint64 position) const { return m_data[position - m_from]; }
+    const Unit *data(qint64 position) const { return m_data + (position - m_from); }
+    qint64 end() const { return m_to; }
 
 private:
-    QStringView m_text;
-    qsizetype m_pos = 0;
+    const TextSource<Unit> &m_source;
+    LargeVector<Unit> m_buffer;
+    const Unit *m_data = nullptr;
+    qint64 m_from = 0;
+    qint64 m_to = 0;
 };
 
-struct SizeEstimate
+// The first position at or after `at` where a line starts (after CR LF, a lone CR or a lone
+// LF), or the end of the text. The window must hold position at - 1.
+template<typename Unit>
+qint64 lineStartFrom(Window<Unit> &window, qint64 at, qint64 size)
 {
-    qsizetype rows = 0;
-    qsizetype cells = 0;
-};
-
-// The rows and cells the whole text will likely fill, judged by its first lines (counting a
-// cell per delimiter, quoted or not), with a little to spare. A poor estimate costs no more
-// than a growth step of the grid's stores.
-SizeEstimate estimateSize(QStringView text, QChar delimiter, int maxRows)
-{
-    LineReader sample(text);
-    QStringView line;
-    bool hasVerticalTab = false;
-    qsizetype lines = 0;
-    qsizetype cells = 0;
-    while (lines < kSampleLines && sample.next(line, hasVerticalTab)) {
-        ++lines;
-        cells += 1 + line.count(delimiter);
+    if (at <= 0)
+        return 0;
+    if (at >= size)
+        return size;
+    const Unit before = window.at(at - 1);
+    if (before == Unit('\n') || (before == Unit('\r') && window.at(at) != Unit('\n')))
+        return at;
+    for (qint64 position = at;; ++position) {
+        if (position >= window.end() && !window.extend())
+            return size;
+        const Unit unit = window.at(position);
+        if (unit == Unit('\n'))
+            return position + 1;
+        if (unit == Unit('\r')) {
+            if (position + 1 >= window.end() && !window.extend())
+                return size;
+            return window.at(position + 1) == Unit('\n') ? position + 2 : position + 1;
+        }
     }
-    const qsizetype sampled = text.size() - sample.remaining();
-    if (lines == 0 || sampled == 0)
-        return {};
-    double rows = double(lines) * double(text.size()) / double(sampled) * (1.0 + 1.0 / 32);
-    if (maxRows > 0)
-        rows = std::min(rows, double(maxRows));
-    return {qsizetype(rows) + 1, qsizetype(double(cells) / double(lines) * rows) + 1};
 }
 
-// Splits one line into fields. Fields that need no rewriting stay views into the line;
-// the others are built in the splitter's own buffers.
-class FieldSplitter
+// The candidate that occurs most often in both lines (in the first alone when there is no
+// second); the comma when none occurs.
+QChar delimiterFavoured(const qsizetype *firstLineCounts, const qsizetype *secondLineCounts)
+{
+    QChar best = u',';
+    qsizetype bestScore = 0;
+    for (std::size_t c = 0; c < kDelimiterCandidates.size(); ++c) {
+        qsizetype score = firstLineCounts[c];
+        if (secondLineCounts)
+            score = std::min(score, secondLineCounts[c]);
+        if (score > bestScore) {
+            best = kDelimiterCandidates[c];
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// The first two lines: where they begin and end, and the delimiter they favour, counted
+// straight from the units: the candidates are ASCII, so in UTF-8 bytes they count as in the
+// decoded text.
+struct FirstLines
+{
+    QChar delimiter;
+    int count = 0;
+    // Line k runs from starts[k] to ends[k]; starts[count] is where the line after them begins.
+    std::array<qint64, 3> starts{};
+    std::array<qint64, 2> ends{};
+};
+
+template<typename Unit>
+FirstLines firstLinesOf(const TextSource<Unit> &source)
+{
+    Window<Unit> window(source);
+    window.load(0, std::min(source.size(), kLookAhead));
+    std::array<std::array<qsizetype, kDelimiterCandidates.size()>, 2> counts{};
+    FirstLines lines;
+    qint64 position = 0;
+    for (; lines.count < 2 && position < source.size(); ++lines.count) {
+        lines.starts[std::size_t(lines.count)] = position;
+        for (;; ++position) {
+            if (position >= window.end() && !window.extend())
+                break;
+            const Unit unit = window.at(position);
+            if (unit == Unit('\r') || unit == Unit('\n'))
+                break;
+            for (std::size_t c = 0; c < kDelimiterCandidates.size(); ++c)
+                counts[std::size_t(lines.count)][c] += unit == Unit(kDelimiterCandidates[c]) ? 1 : 0;
+        }
+        lines.ends[std::size_t(lines.count)] = position;
+        if (position < source.size()) {
+            if (window.at(position) == Unit('\r') && (position + 1 < window.end() || window.extend())
+                && position + 1 < source.size() && window.at(position + 1) == Unit('\n'))
+                ++position;
+            ++position;
+        }
+    }
+    lines.starts[std::size_t(lines.count)] = position;
+    lines.delimiter = delimiterFavoured(counts[0].data(), lines.count > 1 ? counts[1].data() : nullptr);
+    return lines;
+}
+
+// The text of units [from, to), decoded as the parse decodes; false when the bytes are not
+// UTF-8.
+bool decodeStretch(const TextSource<char> &source, qint64 from, qint64 to, QString &text)
+{
+    LargeVector<char> buffer;
+    const char *bytes = source.units(from, to, buffer);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    text = utf8.decode(QByteArrayView(bytes, to - from));
+    return !utf8.hasError();
+}
+
+bool decodeStretch(const TextSource<char16_t> &source, qint64 from, qint64 to, QString &text)
+{
+    LargeVector<char16_t> buffer;
+    text = QStringView(source.units(from, to, buffer), to - from).toString();
+    return true;
+}
+
+// Where the lines that the finishing keeps begin: after the leading lines it leaves out.
+// False when the bytes are not UTF-8.
+template<typename Unit>
+bool keptLinesStart(const TextSource<Unit> &source, const FirstLines &lines, const CsvLoader::LineFinish &finish,
+                    qint64 &keepFrom)
+{
+    std::array<std::array<QString, kSnpColumnCount>, 2> fields;
+    CsvFieldSplitter splitter(lines.delimiter);
+    for (int line = 0; line < lines.count; ++line) {
+        QString text;
+        if (!decodeStretch(source, lines.starts[std::size_t(line)], lines.ends[std::size_t(line)], text))
+            return false;
+        const std::vector<QStringView> &split = splitter.split(text);
+        for (std::size_t column = 0; column < fields[0].size() && column < split.size(); ++column)
+            fields[std::size_t(line)][column] = split[column].toString();
+    }
+    std::array<std::array<QStringView, kSnpColumnCount>, 2> views;
+    for (std::size_t line = 0; line < 2; ++line)
+        std::copy(fields[line].begin(), fields[line].end(), views[line].begin());
+    const int leading = std::clamp(finish.leadingLines(views[0].data(), views[1].data()), 0, lines.count);
+    keepFrom = lines.starts[std::size_t(leading)];
+    return true;
+}
+
+// The loaded rows, put together part by part in the order of the text while the cores parse.
+// Finished rows are written from the start of their part's stretch of the buffer, which they
+// seldom fill; as each part joins, its text is moved down to follow the parts before it, so
+// that the unused rest of every stretch ends up after the text, where its pages are given back.
+class Assembly
 {
 public:
-    explicit FieldSplitter(QChar delimiter) : m_delimiter(delimiter) {}
-
-    const std::vector<QStringView> &split(QStringView line, bool hasVerticalTab)
+    Assembly(qint64 textUnits, int parts, int maxRows, const LoadLimits &limits, bool finished)
+        : m_parsed(std::size_t(parts)), m_maxRows(maxRows), m_packs(finished)
     {
-        m_fields.clear();
-        m_builtCount = 0;
-        QStringView rest = line;
-        bool fieldFollows = !line.isEmpty();
-        // The next delimiter is searched for once per field; a quoted field searches again
-        // only when the one found lies inside its quotes.
-        qsizetype next = IndexOfChar(rest, m_delimiter);
-        while (next >= 0) {
-            if (rest.startsWith(kQuote)) {
-                const qsizetype closing = closingQuote(rest);
-                if (closing < 0) {
-                    // No closing quote: the field runs to the end of the line.
-                    addField(unquote(rest.mid(1)));
-                    fieldFollows = false;
-                    break;
-                }
-                addField(unquote(rest.mid(1, closing - 1)));
-                if (next < closing)
-                    next = IndexOfChar(rest, m_delimiter, closing + 1);
-                if (next < 0) {
-                    fieldFollows = false;
-                    break;
-                }
-            } else {
-                addField(rest.left(next));
-            }
-            rest = rest.mid(next + 1);
-            next = IndexOfChar(rest, m_delimiter);
-        }
-        if (fieldFollows) {
-            if (rest.startsWith(kQuote)) {
-                QStringView inner = rest.mid(1);
-                if (inner.endsWith(kQuote))
-                    inner.chop(1);
-                addField(unquote(inner));
-            } else {
-                addField(rest);
-            }
-        }
-        if (hasVerticalTab)
-            replaceVerticalTabs();
-        return m_fields;
+        m_store.setCharacterLimit(limits.characters);
+        m_store.setMemoryBudget(limits.bytes);
+        m_store.ensureRoom(textUnits, 0, 1);
+        // Room after the text for the rows that did not fit at their lines, and for the longer
+        // texts that normalisation writes next.
+        m_store.reserveText(std::min(textUnits + textUnits / 8 + 4096, limits.characters));
+        m_store.setTextSize(textUnits);
+        m_store.rows().reserve(std::size_t(textUnits / kUnitsPerRowGuess) + 1024);
+        m_store.rows().emplace_back();
     }
+
+    char16_t *text() { return m_store.mutableText(); }
+    bool stopped() const { return m_stopped.load(std::memory_order_relaxed); }
+    void stop() { m_stopped = true; }
+
+    // Takes a part's rows; they join the others once every part before it has joined. Throws
+    // GridFullError when they would take the store past its budget.
+    void add(int part, ParsedLines &&parsed)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_parsed[std::size_t(part)].emplace(std::move(parsed));
+        try {
+            while (m_next < m_parsed.size() && m_parsed[m_next]) {
+                join(*m_parsed[m_next]);
+                ++m_next;
+            }
+        } catch (...) {
+            stop();
+            throw;
+        }
+    }
+
+    // The rows, in a store whose text is the given number of units and what was set aside.
+    CellStore finish(qint64 textUnits)
+    {
+        m_store.setTextSize(m_packs ? m_packedEnd : textUnits);
+        for (ParsedLines &parsed : m_setAside) {
+            const auto offset = static_cast<quint32>(m_store.appendText(parsed.text.data(), qint64(parsed.text.size())));
+            for (const ParsedLines::SetAside &aside : parsed.setAside) {
+                const std::size_t row = parsed.rows.front().start + aside.row;
+                if (row >= m_store.rows().size())
+                    continue;
+                if (aside.wideList < 0) {
+                    CellStore::Row layout = aside.layout;
+                    layout.start += offset;
+                    m_store.rows()[row] = layout;
+                    continue;
+                }
+                const ParsedLines::WideList &list = parsed.wideLists[std::size_t(aside.wideList)];
+                CellStore::Span *spans = parsed.wideSpans.data() + list.firstSpan;
+                for (quint32 i = 0; i < list.count; ++i)
+                    spans[i].offset += offset;
+                m_store.rows()[row] = m_store.addWideRow(spans, int(list.count));
+            }
+        }
+        m_store.recountLiveText();
+        if (m_packs)
+            m_store.releaseTextTail();
+        return std::move(m_store);
+    }
+
+    int widestLine() const { return m_widestLine; }
 
 private:
-    // The first quote that ends a run of an odd number of quotes and is followed by another
-    // character, or else a quote that is the last character of the line; -1 when none.
-    static qsizetype closingQuote(QStringView rest)
+    void join(ParsedLines &parsed)
     {
-        qsizetype i = 1;
-        const qsizetype size = rest.size();
-        while (true) {
-            const qsizetype start = IndexOfChar(rest, kQuote, i);
-            if (start < 0)
-                return -1;
-            qsizetype end = start;
-            while (end < size && rest[end] == kQuote)
-                ++end;
-            if (end == size)
-                return size - 1;
-            if ((end - start) % 2 == 1)
-                return end - 1;
-            i = end;
+        if (stopped())
+            return;
+        CellStore::Rows &rows = m_store.rows();
+        const std::size_t first = rows.size();
+        m_store.ensureRoom(0, qsizetype(parsed.wideSpans.size() + parsed.wideLists.size()), qsizetype(parsed.rows.size()));
+        std::vector<bool> asideRows(parsed.rows.size(), false);
+        for (const ParsedLines::SetAside &aside : parsed.setAside)
+            asideRows[aside.row] = true;
+        // The stretches of the parts after this one begin at or after the end of its own, so
+        // the move writes over nothing that a worker may still be writing.
+        qint64 moveDown = 0;
+        if (m_packs && parsed.placedTo > parsed.placedFrom) {
+            const qint64 placed = parsed.placedTo - parsed.placedFrom;
+            moveDown = parsed.placedFrom - m_packedEnd;
+            if (moveDown > 0)
+                std::memmove(m_store.mutableText() + m_packedEnd, m_store.mutableText() + parsed.placedFrom,
+                             sizeof(char16_t) * std::size_t(placed));
+            m_packedEnd += placed;
         }
-    }
-
-    // Reduces each pair of quotes to one.
-    QStringView unquote(QStringView text)
-    {
-        if (!ContainsChar(text, kQuote))
-            return text;
-        QString &out = buffer();
-        out.reserve(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            out.append(text[i]);
-            if (text[i] == kQuote && i + 1 < text.size() && text[i + 1] == kQuote)
-                ++i;
-        }
-        return out;
-    }
-
-    void replaceVerticalTabs()
-    {
-        for (QStringView &field : m_fields) {
-            if (!ContainsChar(field, u'\v'))
-                continue;
-            QString &out = buffer();
-            for (QChar c : field) {
-                if (c == u'\v')
-                    out.append(QLatin1String("\r\n"));
-                else
-                    out.append(c);
+        for (std::size_t i = 0; i < parsed.rows.size(); ++i) {
+            const CellStore::Row &row = parsed.rows[i];
+            if (asideRows[i]) {
+                rows.emplace_back();
+            } else if (moveDown > 0 && !row.isWide()) {
+                rows.push_back(row);
+                rows.back().start -= static_cast<quint32>(moveDown);
+            } else if (row.isWide()) {
+                const ParsedLines::WideList &list = parsed.wideLists[row.start];
+                rows.push_back(m_store.addWideRow(parsed.wideSpans.data() + list.firstSpan, int(list.count)));
+            } else {
+                rows.push_back(row);
             }
-            field = out;
         }
+        m_widestLine = std::max(m_widestLine, parsed.widestLine);
+        if (!parsed.setAside.empty()) {
+            // Only what placing them needs is kept; the first row record notes where the
+            // part's rows begin.
+            parsed.rows.assign(1, CellStore::Row());
+            parsed.rows.front().start = static_cast<quint32>(first);
+            m_setAside.push_back(std::move(parsed));
+        }
+        if (m_maxRows > 0 && rows.size() > std::size_t(m_maxRows)) {
+            rows.resize(std::size_t(m_maxRows) + 1);
+            stop();
+        }
+        parsed = ParsedLines();
     }
 
-    QString &buffer()
-    {
-        // Buffers are kept between lines; each one handed out is empty.
-        if (m_builtCount == m_built.size())
-            m_built.emplace_back();
-        QString &out = m_built[m_builtCount++];
-        out.resize(0);
-        return out;
-    }
-
-    void addField(QStringView field) { m_fields.push_back(field); }
-
-    QChar m_delimiter;
-    std::vector<QStringView> m_fields;
-    std::vector<QString> m_built;
-    std::size_t m_builtCount = 0;
+    CellStore m_store;
+    std::mutex m_mutex;
+    std::vector<std::optional<ParsedLines>> m_parsed;
+    std::size_t m_next = 0;
+    std::vector<ParsedLines> m_setAside;
+    int m_widestLine = 0;
+    const int m_maxRows;
+    // Finished rows are packed: the text of the parts joined so far ends at m_packedEnd.
+    const bool m_packs;
+    qint64 m_packedEnd = 0;
+    std::atomic<bool> m_stopped{false};
 };
+
+// Parses the whole text, on every core, each line finished on the way when `finish` is given.
+// Returns false when the bytes turn out not to be valid UTF-8.
+template<typename Unit>
+bool parseInto(CsvLoader::LoadedRows &loaded, const TextSource<Unit> &source, int maxRows,
+               const CsvLoader::LineFinish *finish, const LoadLimits &limits)
+{
+    const qint64 size = source.size();
+    if (size == 0)
+        throw KelvError(QStringLiteral("File is empty"));
+    const FirstLines lines = firstLinesOf(source);
+    RowTarget target;
+    if (finish) {
+        target.finish = &finish->edit;
+        if (!keptLinesStart(source, lines, *finish, target.keepFrom))
+            return false;
+    }
+    const int parts = int((size + kPartUnits - 1) / kPartUnits);
+    // Finished rows are written part by part, each part from the start of its own stretch of
+    // the buffer.
+    const qint64 textUnits = finish ? parts * kFinishedPartUnits : size;
+    Assembly assembly(textUnits, parts, maxRows, limits, finish != nullptr);
+    target.store = assembly.text();
+    target.memoryBudget = limits.bytes;
+    std::atomic<bool> invalid{false};
+    struct Worker
+    {
+        std::unique_ptr<Window<Unit>> window;
+        std::unique_ptr<CsvBlockParser<Unit>> parser;
+    };
+    std::vector<Worker> workers(static_cast<std::size_t>(CoreCount()));
+    RunParts(parts, [&](int part, int workerIndex) {
+        if (assembly.stopped() || invalid.load(std::memory_order_relaxed))
+            return;
+        Worker &worker = workers[std::size_t(workerIndex)];
+        if (!worker.window) {
+            worker.window = std::make_unique<Window<Unit>>(source);
+            worker.parser = std::make_unique<CsvBlockParser<Unit>>(lines.delimiter);
+        }
+        Window<Unit> &window = *worker.window;
+        const qint64 nominalStart = part * kPartUnits;
+        const qint64 nominalEnd = std::min(size, nominalStart + kPartUnits);
+        window.load(std::max<qint64>(nominalStart - 1, 0), std::min(size, nominalEnd + kLookAhead));
+        // The part parses the lines that start within it.
+        ParsedLines parsed;
+        const qint64 start = lineStartFrom(window, nominalStart, size);
+        if (start < nominalEnd) {
+            const qint64 end = lineStartFrom(window, nominalEnd, size);
+            RowTarget partTarget = target;
+            partTarget.regionStart = part * kFinishedPartUnits;
+            partTarget.regionEnd = partTarget.regionStart + kFinishedPartUnits;
+            worker.parser->parse(window.data(start), end - start, start, partTarget, parsed);
+            if (parsed.invalid) {
+                invalid = true;
+                return;
+            }
+        }
+        assembly.add(part, std::move(parsed));
+    });
+    if (invalid)
+        return false;
+    loaded.cells = assembly.finish(textUnits);
+    loaded.columnCount = assembly.widestLine();
+    return true;
+}
+
+// Text without a mark or with the UTF-8 one is parsed straight from the bytes, read part by
+// part; other text, and bytes that prove not to be UTF-8, are decoded whole first.
+CsvLoader::LoadedRows readFile(const QString &fileName, int maxRows, const CsvLoader::LineFinish *finish,
+                               qsizetype characterLimit)
+{
+    QFile file;
+    const int fd = openRegularFile(fileName);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        failToOpen(fileName, file.errorString());
+    const qint64 size = file.size();
+    QByteArray bytes(std::min<qint64>(size, 4), Qt::Uninitialized);
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        failToOpen(fileName, file.errorString());
+    const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes);
+    if (mark && (mark->encoding == QStringConverter::Utf32LE || mark->encoding == QStringConverter::Utf32BE))
+        failToOpen(fileName, QStringLiteral("UTF-32 text is not supported"));
+    const LoadLimits limits{characterLimit, kBudgetHalvesPerFileByte * size / 2 + kBudgetAllowance};
+
+    CsvLoader::LoadedRows loaded;
+    if (!mark || mark->encoding == QStringConverter::Utf8) {
+        const qint64 skip = mark ? mark->length : 0;
+        const TextInFile source(fd, fileName, skip, size - skip);
+        if (parseInto(loaded, source, maxRows, finish, limits))
+            return loaded;
+    }
+    const QString text = DecodeFileText(readWholeFile(file));
+    const TextInMemory<char16_t> source(reinterpret_cast<const char16_t *>(text.constData()), text.size());
+    parseInto(loaded, source, maxRows, finish, limits);
+    return loaded;
+}
 
 } // namespace
 
@@ -339,98 +574,31 @@ KelvError CsvLoader::OpenError(const QString &fileName, const QString &reason)
     return KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason));
 }
 
-QChar CsvLoader::ChooseDelimiter(QStringView firstLine, QStringView secondLine)
+KelvError CsvLoader::MemoryError(const QString &fileName)
 {
-    static constexpr std::array<char16_t, 4> kCandidates = {u',', u';', u'\t', u'|'};
-    QChar best = u',';
-    qsizetype bestScore = 0;
-    for (char16_t candidate : kCandidates) {
-        qsizetype score = firstLine.count(QChar(candidate));
-        if (!secondLine.isNull())
-            score = std::min(score, secondLine.count(QChar(candidate)));
-        if (score > bestScore) {
-            best = candidate;
-            bestScore = score;
-        }
-    }
-    return best;
+    return KelvError(QStringLiteral("Not enough memory to load \"%1\"").arg(fileName));
 }
 
-void CsvLoader::Load(SnpGrid &grid, const QString &fileName, int maxRows)
+CsvLoader::LoadedRows CsvLoader::Read(const QString &fileName, int maxRows, const LineFinish *finish,
+                                      qsizetype characterLimit)
 {
-    QString decoded;
-    {
-        const QByteArray bytes = readWholeFile(fileName);
-        const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes);
-        if (mark && (mark->encoding == QStringConverter::Utf32LE || mark->encoding == QStringConverter::Utf32BE))
-            failToOpen(fileName, QStringLiteral("UTF-32 text is not supported"));
-        grid.SetMemoryBudget(kBudgetHalvesPerFileByte * bytes.size() / 2 + kBudgetAllowance);
-        decoded = DecodeFileText(bytes);
+    Q_ASSERT(!finish || maxRows <= 0);
+    try {
+        return readFile(fileName, maxRows, finish, characterLimit);
+    } catch (const GridFullError &error) {
+        throw OpenError(fileName, error.message());
+    } catch (const std::bad_alloc &) {
+        throw MemoryError(fileName);
     }
-    QChar delimiter;
-    {
-        LineReader probe(decoded);
-        QStringView firstLine;
-        QStringView secondLine;
-        bool hasVerticalTab = false;
-        if (!probe.next(firstLine, hasVerticalTab))
-            throw KelvError(QStringLiteral("File is empty"));
-        if (!probe.next(secondLine, hasVerticalTab))
-            secondLine = QStringView();
-        delimiter = ChooseDelimiter(firstLine, secondLine);
-    }
-    const SizeEstimate estimate = estimateSize(decoded, delimiter, maxRows);
-    // The room, at most half the text again, is made now, while the text is the newest large
-    // allocation and can usually grow in place; made later, it would mean copying the store.
-    decoded.reserve(decoded.size() + std::min(estimate.rows * kRoomPerRow, decoded.size() / 2));
-    // The grid takes the text over as its store (below), and most cells become slices of it
-    // without a copy. Moving a string leaves its characters where they are, and nothing is
-    // added to the store until the last line is placed, so this view stays valid.
-    const QStringView text = decoded;
-    FieldSplitter splitter(delimiter);
+}
 
-    UpdateBracket bracket(grid);
-    const qsizetype textOffset = grid.AdoptCharacters(std::move(decoded));
-    grid.ReserveCells(estimate.rows + kRowBlock, estimate.cells);
-    // Fields that unquoting or the vertical-tab rule rewrote are not slices of the text; they
-    // are collected here and stored after the last line.
-    QString rewritten;
-    std::vector<RewrittenCell> rewrittenCells;
-    std::vector<SnpGrid::Slice> slices;
-    LineReader lines(text);
-    QStringView line;
-    bool hasVerticalTab = false;
-    int lineCount = 0;
-    while ((maxRows <= 0 || lineCount < maxRows) && lines.next(line, hasVerticalTab)) {
-        const int row = ++lineCount;
-        if (row >= grid.RowCount()) {
-            // The rewritten fields will join the store; they must fit as they accumulate.
-            grid.EnsureRoom(rewritten.size());
-            grid.SetRowCount(row + kRowBlock);
-        }
-        if (line.size() > kLongLine)
-            grid.EnsureRoom(0, kCellsPerSplitField * (line.count(delimiter) + 1));
-        const std::vector<QStringView> &fields = splitter.split(line, hasVerticalTab);
-        const auto fieldCount = static_cast<int>(fields.size());
-        grid.RaiseColumnCount(fieldCount);
-        slices.resize(fields.size());
-        for (int column = 0; column < fieldCount; ++column) {
-            const QStringView field = fields[column];
-            if (liesWithin(field, line)) {
-                slices[column] = {textOffset + (field.data() - text.data()), field.size()};
-            } else {
-                // Left empty for now; the rewritten text is placed after the last line.
-                slices[column] = {};
-                rewrittenCells.push_back({column, row, rewritten.size(), field.size()});
-                rewritten.append(field);
-            }
-        }
-        grid.SetRowSlices(row, slices.data(), fieldCount);
+QChar CsvLoader::ChooseDelimiter(QStringView firstLine, QStringView secondLine)
+{
+    std::array<qsizetype, kDelimiterCandidates.size()> first{};
+    std::array<qsizetype, kDelimiterCandidates.size()> second{};
+    for (std::size_t c = 0; c < kDelimiterCandidates.size(); ++c) {
+        first[c] = firstLine.count(QChar(kDelimiterCandidates[c]));
+        second[c] = secondLine.count(QChar(kDelimiterCandidates[c]));
     }
-    if (!rewrittenCells.empty()) {
-        const qsizetype rewrittenOffset = grid.AdoptCharacters(std::move(rewritten));
-        for (const RewrittenCell &cell : rewrittenCells)
-            grid.SetCellsSlice(cell.column, cell.row, rewrittenOffset + cell.offset, cell.length);
-    }
-    grid.SetRowCount(lineCount + 1);
+    return delimiterFavoured(first.data(), secondLine.isNull() ? nullptr : second.data());
 }

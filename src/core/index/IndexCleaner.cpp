@@ -1,6 +1,7 @@
 #include "core/index/IndexCleaner.h"
 
 #include "core/index/SnpColumn.h"
+#include "core/index/RowEdit.h"
 #include "core/index/SnpGrid.h"
 #include "core/text/Scanning.h"
 #include "core/text/Trim.h"
@@ -8,16 +9,13 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <limits>
 #include <cmath>
-#include <vector>
 
 namespace {
 
 constexpr int kPositionWidth = 10;
-// A typical Mutation after respacing: "G -> A".
-constexpr int kRespacedMutationWidth = 6;
 // A longer Location is read as a range even without "..".
 constexpr qsizetype kLongestPosition = 12;
 // Whole numbers of up to 15 digits are exact doubles, so plain digits of that length need
@@ -25,6 +23,9 @@ constexpr qsizetype kLongestPosition = 12;
 // as the text it was, so that a text such as 1e308 cannot grow into hundreds of digits.
 constexpr int kExactDigits = 15;
 constexpr double kFirstTooLong = 1e15;
+// The most a row's text grows by cleaning: a Location of a range of two 15-digit numbers
+// written with separators (42 characters from as few as 4) and a respaced Mutation (2 more).
+constexpr qsizetype kMostGrowth = 48;
 // Exponents beyond this are out of any double's reach; larger ones are capped while read.
 constexpr long long kExponentCap = 1'000'000'000'000LL;
 
@@ -217,62 +218,18 @@ void appendMutation(QString &out, QStringView mutation)
     std::copy(right.begin(), right.end(), next);
 }
 
-bool isNoteLine(const SnpGrid &grid, int row)
+bool isNoteLine(const QStringView *fields)
 {
-    return grid.CellView(SnpColumn::Snp, row).contains(QLatin1String("NOTE"))
-        || grid.CellView(SnpColumn::Haplogroup, row).contains(QLatin1String("Link"))
-        || grid.CellView(SnpColumn::OtherNames, row).contains(QLatin1String(".CSV"));
+    return fields[ColumnIndex(SnpColumn::Snp)].contains(QLatin1String("NOTE"))
+        || fields[ColumnIndex(SnpColumn::Haplogroup)].contains(QLatin1String("Link"))
+        || fields[ColumnIndex(SnpColumn::OtherNames)].contains(QLatin1String(".CSV"));
 }
 
-bool isTitleLine(const SnpGrid &grid, int row)
+bool isTitleLine(const QStringView *fields)
 {
-    return grid.CellView(SnpColumn::Snp, row).contains(QLatin1String("SNP"))
-        || grid.CellView(SnpColumn::Haplogroup, row).contains(QLatin1String("Haplo"))
-        || grid.CellView(SnpColumn::Mutation, row).contains(QLatin1String("Mutation"));
-}
-
-// The lengths of a row's formatted Location and Mutation where they are longer than the
-// cells' texts and so were added to the end of the store.
-constexpr quint32 kNotAppended = std::numeric_limits<quint32>::max();
-struct LongerTexts
-{
-    quint32 location = kNotAppended;
-    quint32 mutation = kNotAppended;
-};
-
-quint32 appendText(SnpGrid &grid, const QString &text)
-{
-    grid.AppendCharacters(text);
-    return static_cast<quint32>(text.size());
-}
-
-void formatLocation(const SnpGrid &grid, int row, bool wordWrap, const NumberFormat &format, QString &out)
-{
-    out.resize(0);
-    const QStringView location = grid.CellView(SnpColumn::Location, row);
-    if (location.size() > kLongestPosition || containsTwoFullStops(location))
-        appendPositionRange(out, location, wordWrap, format);
-    else
-        appendPosition(out, location, format);
-}
-
-void formatMutation(const SnpGrid &grid, int row, QString &out)
-{
-    out.resize(0);
-    appendMutation(out, TrimControls(grid.CellView(SnpColumn::Mutation, row)));
-}
-
-// Cells are views of the grid's own text, so the trimmed text is copied out before the
-// grid rewrites that text.
-void trimCell(SnpGrid &grid, SnpColumn column, int row, QString &buffer)
-{
-    const QStringView cell = grid.CellView(column, row);
-    const QStringView trimmed = TrimControls(cell);
-    if (trimmed.size() == cell.size())
-        return;
-    buffer.resize(0);
-    buffer.append(trimmed);
-    grid.SetCells(column, row, buffer);
+    return fields[ColumnIndex(SnpColumn::Snp)].contains(QLatin1String("SNP"))
+        || fields[ColumnIndex(SnpColumn::Haplogroup)].contains(QLatin1String("Haplo"))
+        || fields[ColumnIndex(SnpColumn::Mutation)].contains(QLatin1String("Mutation"));
 }
 
 } // namespace
@@ -303,70 +260,75 @@ void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format)
     const UpdateBracket bracket(grid);
     // Only the first row can be a note line, and only the first row after it a title line;
     // each test is made once, on the cells as loaded.
-    int firstSnpRow = 1;
-    if (isNoteLine(grid, firstSnpRow))
-        ++firstSnpRow;
-    if (isTitleLine(grid, firstSnpRow))
-        ++firstSnpRow;
+    const auto fieldsOf = [&grid](int row) {
+        std::array<QStringView, kSnpColumnCount> fields;
+        for (int column = 0; column < kSnpColumnCount; ++column)
+            fields[std::size_t(column)] = grid.CellView(column, row);
+        return fields;
+    };
+    const int firstSnpRow = 1 + LeadingLinesOf(fieldsOf(1).data(), fieldsOf(2).data());
 
-    // Leading lines and rows without a haplogroup are removed together in one compacting
-    // pass at the end, which keeps the work linear however many rows go.
-    const int rowCount = grid.RowCount();
-    std::vector<bool> removed(std::max(rowCount, firstSnpRow), false);
-    std::fill(removed.begin() + 1, removed.begin() + firstSnpRow, true);
-    // A formatted Location is longer than the digits it replaces, and so is a respaced
-    // Mutation, so each is appended to the grid's text store. Room for them all is made before
-    // the walk (a fresh load has left it already), so that the store grows at most once.
-    grid.ReserveCharacters(qsizetype(rowCount) * (kPositionWidth + (wordWrap ? kRespacedMutationWidth : 0)));
+    // One pass over the rows, on every core, each row rewritten in place of its old text.
+    grid.RewriteRows(
+        [&](int row, RowEdit &edit) {
+            if (row < firstSnpRow)
+                edit.drop();
+            else
+                CleanRow(edit, wordWrap, format);
+        },
+        kMostGrowth);
+}
 
-    // First every longer text is written to the end of the store, where no cell sees it yet;
-    // should the store not take them all, they are dropped again and the grid is as it was.
-    // Only then are the cells changed.
-    const qsizetype appendedFrom = grid.AppendCharacters({});
-    std::vector<LongerTexts> longer(rowCount);
-    QString buffer;
-    try {
-        for (int row = firstSnpRow; row < rowCount; ++row) {
-            if (TrimControls(grid.CellView(SnpColumn::Haplogroup, row)).isEmpty()) {
-                removed[row] = true;
-                continue;
-            }
-            formatLocation(grid, row, wordWrap, format, buffer);
-            if (buffer.size() > grid.CellView(SnpColumn::Location, row).size())
-                longer[row].location = appendText(grid, buffer);
-            if (wordWrap) {
-                formatMutation(grid, row, buffer);
-                if (buffer.size() > grid.CellView(SnpColumn::Mutation, row).size())
-                    longer[row].mutation = appendText(grid, buffer);
-            }
-        }
-    } catch (...) {
-        grid.DropCharactersFrom(appendedFrom);
-        throw;
+void LoadCleanIndex(SnpGrid &grid, const QString &fileName, bool wordWrap, const NumberFormat &format)
+{
+    const CellStore &cells = grid.Store();
+    const bool rowsHoldText = grid.RowCount() > 0 && cells.liveText() > qsizetype(cells.rowLength(0));
+    if (rowsHoldText) {
+        grid.LoadFromCSV(fileName, -1);
+        CleanIndex(grid, wordWrap, format);
+        return;
     }
+    CsvLoader::LoadedRows loaded = ReadCleanIndex(fileName, wordWrap, format);
+    grid.TakeLoadedRows(std::move(loaded.cells), loaded.columnCount);
+}
 
-    qsizetype offset = appendedFrom;
-    for (int row = firstSnpRow; row < rowCount; ++row) {
-        if (removed[row])
-            continue;
-        for (SnpColumn column : {SnpColumn::Snp, SnpColumn::Haplogroup, SnpColumn::OtherNames, SnpColumn::RsNumber})
-            trimCell(grid, column, row, buffer);
-        if (const qsizetype length = longer[row].location; length != kNotAppended) {
-            grid.SetCellsSlice(ColumnIndex(SnpColumn::Location), row, offset, length);
-            offset += length;
-        } else {
-            formatLocation(grid, row, wordWrap, format, buffer);
-            grid.SetCells(SnpColumn::Location, row, buffer);
-        }
-        if (!wordWrap) {
-            trimCell(grid, SnpColumn::Mutation, row, buffer);
-        } else if (const qsizetype length = longer[row].mutation; length != kNotAppended) {
-            grid.SetCellsSlice(ColumnIndex(SnpColumn::Mutation), row, offset, length);
-            offset += length;
-        } else {
-            formatMutation(grid, row, buffer);
-            grid.SetCells(SnpColumn::Mutation, row, buffer);
-        }
+CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format)
+{
+    CsvLoader::LineFinish finish;
+    finish.leadingLines = &LeadingLinesOf;
+    finish.edit = [wordWrap, &format](RowEdit &row) { CleanRow(row, wordWrap, format); };
+    return CsvLoader::Read(fileName, -1, &finish);
+}
+
+int LeadingLinesOf(const QStringView *firstLine, const QStringView *secondLine)
+{
+    const bool note = isNoteLine(firstLine);
+    return (note ? 1 : 0) + (isTitleLine(note ? secondLine : firstLine) ? 1 : 0);
+}
+
+void CleanRow(RowEdit &row, bool wordWrap, const NumberFormat &format)
+{
+    if (TrimControls(row.field(ColumnIndex(SnpColumn::Haplogroup))).isEmpty()) {
+        row.drop();
+        return;
     }
-    grid.DeleteRowsWhere([&removed](int row) { return removed[row]; });
+    for (SnpColumn column : {SnpColumn::Snp, SnpColumn::Haplogroup, SnpColumn::OtherNames, SnpColumn::RsNumber})
+        row.set(ColumnIndex(column), TrimControls(row.field(ColumnIndex(column))));
+
+    const QStringView location = row.field(ColumnIndex(SnpColumn::Location));
+    QString &formatted = row.buffer(ColumnIndex(SnpColumn::Location));
+    if (location.size() > kLongestPosition || containsTwoFullStops(location))
+        appendPositionRange(formatted, location, wordWrap, format);
+    else
+        appendPosition(formatted, location, format);
+    row.set(ColumnIndex(SnpColumn::Location), formatted);
+
+    const QStringView mutation = TrimControls(row.field(ColumnIndex(SnpColumn::Mutation)));
+    if (wordWrap) {
+        QString &respaced = row.buffer(ColumnIndex(SnpColumn::Mutation));
+        appendMutation(respaced, mutation);
+        row.set(ColumnIndex(SnpColumn::Mutation), respaced);
+    } else {
+        row.set(ColumnIndex(SnpColumn::Mutation), mutation);
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/index/CsvLoader.h"
 #include "core/text/NumberFormat.h"
 
 #include <QString>
 #include <QStringView>
 
+class RowEdit;
 class SnpGrid;
 
 // Turns the rows of a freshly loaded index into the rows the user sees: drops a leading
@@ -15,6 +17,24 @@ class SnpGrid;
 // Throws GridFullError, with the grid as it was, when the formatted texts would take its
 // store past its limits.
 void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format);
+
+// LoadFromCSV(fileName, -1) and then CleanIndex, with the same outcome and the same errors,
+// in one pass over the file: each line is cleaned as it is split. A grid whose data rows hold
+// text (not a fresh or cleared grid) is loaded and cleaned in two steps.
+void LoadCleanIndex(SnpGrid &grid, const QString &fileName, bool wordWrap, const NumberFormat &format);
+// The rows that LoadCleanIndex gives a grid whose data rows hold no text, read without one:
+// safe on any thread, while the grid shows what it held; SnpGrid::TakeLoadedRows or
+// TakeCellsFrom puts them in.
+CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format);
+
+// The leading lines that CleanIndex drops, given the first six fields of the first two (as
+// loaded, untrimmed): 1 for a note line or a title line, 2 for a note line and a title line
+// after it, else 0.
+int LeadingLinesOf(const QStringView *firstLine, const QStringView *secondLine);
+
+// What CleanIndex does to each row after the leading lines: drops it when its Haplogroup is
+// blank, else trims, formats and respaces as above. Safe to call on several threads at once.
+void CleanRow(RowEdit &row, bool wordWrap, const NumberFormat &format);
 
 // One position: when the trimmed text is a number (optional sign, digits with at most one
 // decimal separator of the locale, optional exponent, within the range of a double; no

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/KelvError.h"
+#include "core/index/CellStore.h"
+#include "core/index/GridFullError.h"
 #include "core/index/SnpColumn.h"
 
 #include <QObject>
@@ -8,16 +9,11 @@
 #include <QStringView>
 
 #include <functional>
-#include <limits>
+#include <future>
+#include <memory>
 #include <vector>
 
-// Thrown when a change would take a grid past the characters its text store can address or
-// past its memory budget; the grid is then as it was before that change.
-class GridFullError : public KelvError
-{
-public:
-    using KelvError::KelvError;
-};
+class LookupIndex;
 
 // A cell address; a search that finds nothing gives (-1, -1).
 struct CellRef
@@ -33,26 +29,29 @@ struct CellRef
 // row 0 holding the titles. Any address outside the table reads as the empty string.
 //
 // Rows are ragged: a row stores only the fields written to it, so one line with a million
-// fields raises ColumnCount without allocating rows x columns. All characters live in one
-// arena string and each cell is a span of it, which keeps a million-row index in a few
-// hundred bytes a row instead of one heap string per cell.
+// fields raises ColumnCount without allocating rows x columns. The cells live in a CellStore:
+// one buffer of characters and a small record per row.
 //
 // Changes are announced for views: aboutToChange() before the first change inside the
 // outermost update bracket and changed() when that bracket closes, so a bulk change repaints
 // once; a single cell written outside a bracket is announced by cellChanged() alone.
 //
-// Every change that grows the stores is checked first: the text store holds at most
-// kMaxCharacters (its offsets are 32-bit and must never wrap) and all stores together at most
-// the memory budget. A change past either throws GridFullError and changes nothing.
+// Every change that grows the store is checked first: the text store holds at most
+// kMaxCharacters (its offsets are 32-bit and must never wrap) and the store at most the
+// memory budget. A change past either throws GridFullError and changes nothing.
+//
+// A grid can keep a lookup index over its data rows (BuildLookupIndex), built on a thread of
+// its own while the grid is only read; any change waits for that build and drops the index.
 class SnpGrid : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int kInitialRows = 12;
-    static constexpr qsizetype kMaxCharacters = std::numeric_limits<quint32>::max();
+    static constexpr qsizetype kMaxCharacters = CellStore::kMaxCharacters;
 
     explicit SnpGrid(QObject *parent = nullptr);
+    ~SnpGrid() override;
 
     QString Cells(int column, int row) const;
     // The same text without a copy; valid until the grid next changes. Inline, as scans
@@ -61,11 +60,7 @@ public:
     {
         if (row < 0 || row >= RowCount() || column < 0)
             return {};
-        const Row &r = m_rows[row];
-        if (static_cast<quint32>(column) >= r.fieldCount)
-            return {};
-        const Span &span = m_spans[r.firstSpan + column];
-        return QStringView(m_arena.constData() + span.offset, span.length);
+        return m_cells.field(column, row);
     }
     QString Cells(SnpColumn column, int row) const { return Cells(ColumnIndex(column), row); }
     QStringView CellView(SnpColumn column, int row) const { return CellView(ColumnIndex(column), row); }
@@ -74,55 +69,16 @@ public:
     void SetCells(SnpColumn column, int row, QStringView text) { SetCells(ColumnIndex(column), row, text); }
     // Copies columns 0 .. columnCount - 1 of a row of another grid into a row of this one.
     void CopyCells(const SnpGrid &source, int sourceRow, int row, int columnCount);
+    // CopyCells for many rows in one change: source row sourceRows[i] into row firstRow + i.
+    // Every row must exist in both grids.
+    void CopyRows(const SnpGrid &source, const int *sourceRows, qsizetype count, int firstRow, int columnCount);
 
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int RowCount() const { return m_cells.rowCount(); }
     // Adds empty rows at the end, or removes rows (and their contents) from the end.
     void SetRowCount(int rowCount);
     int ColumnCount() const { return m_columnCount; }
     // ColumnCount grows to hold the widest line loaded and is never lowered.
     void RaiseColumnCount(int columnCount);
-    // For a bulk fill: adds the characters to the grid's text store, taking them over without
-    // a copy when the store is empty (a fresh or cleared grid), and returns the offset at which
-    // they begin there. Cells are then placed on slices of them with SetCellsSlice.
-    qsizetype AdoptCharacters(QString &&characters);
-    // Makes a cell's text the slice of the text store that begins at offset and holds length
-    // characters. Each cell needs a slice of its own: a shorter text later written to the
-    // cell overwrites its slice in place. Writes outside the table are ignored.
-    void SetCellsSlice(int column, int row, qsizetype offset, qsizetype length);
-    // A slice of the text store: offset and length as SetCellsSlice takes them.
-    struct Slice
-    {
-        qsizetype offset = 0;
-        qsizetype length = 0;
-    };
-    // SetCellsSlice for columns 0 .. count - 1 of a row in one step, the row's storage
-    // growing once and the change announced as a bulk change; the row's other columns keep
-    // their texts.
-    void SetRowSlices(int row, const Slice *slices, int count);
-    // Room for this many more rows and cells, so that a bulk fill grows each store once.
-    void ReserveCells(qsizetype rows, qsizetype cells);
-    // Room for this many more characters in the text store, so that a pass which writes
-    // texts longer than the ones they replace copies the store at most once.
-    void ReserveCharacters(qsizetype characters);
-    // Adds the text to the end of the text store without placing it in any cell and returns
-    // the offset at which it begins; for a pass that writes its texts first and places them
-    // once all have fitted. DropCharactersFrom(offset) takes back what was added from there.
-    qsizetype AppendCharacters(QStringView text);
-    void DropCharactersFrom(qsizetype offset);
-
-    // The most characters the text store may hold: kMaxCharacters, or less where set lower
-    // (so that tests and the fuzzer reach the limit with small inputs).
-    void SetCharacterLimit(qsizetype characters);
-    // The most bytes that cells, rows and text may take together; unlimited unless set. A
-    // load sets it in proportion to the file's size, so that no file, however it is made,
-    // takes memory out of proportion to it.
-    void SetMemoryBudget(qsizetype bytes) { m_memoryBudget = bytes; }
-    qsizetype MemoryBudget() const { return m_memoryBudget; }
-    // The bytes that cells, rows and text take now, as the memory budget counts them.
-    qsizetype MemoryBytes() const;
-    // Throws GridFullError unless the stores can take this many more characters, cells and
-    // rows.
-    void EnsureRoom(qsizetype characters, qsizetype cells = 0, qsizetype rows = 0) const;
 
     void DeleteRow(int row);
     // Removes every data row for which doomed(row) is true in one pass; the survivors keep
@@ -136,6 +92,35 @@ public:
     // cells stays, as through Clear: the read-only marks, the sort column, the search, and a
     // ColumnCount that is never lowered.
     void TakeCellsFrom(SnpGrid &source);
+    // The same with rows read on the side (CsvLoader::Read).
+    void TakeCellsFrom(CellStore &&cells, int columnCount);
+    // The last step of a load: rows read on the side (CsvLoader::Read, row 0 unused) become
+    // rows 1 .. of this grid, whose row 0 stays; a row of this grid keeps its texts in the
+    // columns past the fields of its line. ColumnCount rises to columnCount. Throws
+    // GridFullError, changing nothing, when those texts do not fit the loaded store.
+    void TakeLoadedRows(CellStore &&loaded, int columnCount);
+
+    // The most characters the text store may hold: kMaxCharacters, or less where set lower
+    // (so that tests and the fuzzer reach the limit with small inputs).
+    void SetCharacterLimit(qsizetype characters);
+    // The most bytes that the store may take; unlimited unless set. A load sets it in
+    // proportion to the file's size, so that no file, however it is made, takes memory out
+    // of proportion to it.
+    void SetMemoryBudget(qsizetype bytes) { m_cells.setMemoryBudget(bytes); }
+    qsizetype MemoryBudget() const { return m_cells.memoryBudget(); }
+    // The bytes that the store takes now, as the memory budget counts them.
+    qsizetype MemoryBytes() const { return m_cells.memoryBytes(); }
+    // Throws GridFullError unless the store can take this many more characters, spans and
+    // rows.
+    void EnsureRoom(qsizetype characters, qsizetype spans = 0, qsizetype rows = 0) const
+    {
+        m_cells.ensureRoom(characters, spans, rows);
+    }
+    // Visits every data row once, in order, for new texts of its first six columns or its
+    // removal (see RowEdit); the kept rows keep their order. Rows may be visited on several
+    // threads at once, so edit must be safe to call so. One bulk change. Throws GridFullError,
+    // changing nothing, when the texts do not fit (see CellStore::rewriteRows).
+    void RewriteRows(const std::function<void(int row, RowEdit &edit)> &edit, qsizetype maxGrowth = -1);
 
     void BeginUpdate();
     void EndUpdate();
@@ -149,6 +134,9 @@ public:
     int SortColumn() const { return m_sortColumn; }
     // Sorts the data rows ascending by that column, unless it already is the sort column.
     void SetSortColumn(int column);
+    // Tells the grid that its data rows ascend by the column as they are, so that the next
+    // sort by it has nothing to move and need not look; any change to the rows forgets it.
+    void NoteRowsAscendBy(int column) { m_rowsAscendBy = column; }
 
     // Fills the grid from a CSV file (see CsvLoader) and takes on the load's memory budget.
     // Throws KelvError, leaving the grid as it was, when the file cannot be read or holds no
@@ -161,49 +149,38 @@ public:
     CellRef FindFirst(const QString &text);
     CellRef FindNext();
 
+    // Starts building the lookup index over the data rows as they are now.
+    void BuildLookupIndex();
+    // The lookup index, waiting for its build to finish; null when none was built since the
+    // grid last changed, or the build failed.
+    const LookupIndex *LookupIndexOrNull() const;
+
+    // The cells, for the scans of the core that work on whole rows.
+    const CellStore &Store() const { return m_cells; }
+
 signals:
     void aboutToChange();
     void changed();
     void cellChanged(int column, int row);
 
 private:
-    struct Span
-    {
-        quint32 offset = 0;
-        quint32 length = 0;
-    };
-    struct Row
-    {
-        quint32 firstSpan = 0;
-        quint32 fieldCount = 0;
-    };
-
     // Called by every mutation before it changes anything.
     void noteChange();
-    Span *spanFor(int column, int row);
-    // The spans that spanFor(column, row) adds to the store.
-    qsizetype spansAddedFor(int column, int row) const;
-    Span spanOf(const Slice &slice) const;
-    void storeText(Span &span, QStringView text);
-    void appendToStore(QStringView text);
-    void compactIfWasteful();
-    void compact();
-    void releaseUnusedRoom();
-    void takeLoadedCells(SnpGrid &loaded);
+    // Called by every change to the cells or rows, before it.
+    void beforeRowsChange();
+    void discardLookupIndex();
 
-    QString m_arena;
-    std::vector<Span> m_spans;
-    std::vector<Row> m_rows;
-    qsizetype m_wasted = 0;
-    qsizetype m_characterLimit = kMaxCharacters;
-    qsizetype m_memoryBudget = std::numeric_limits<qsizetype>::max();
+    CellStore m_cells;
     int m_columnCount = kSnpColumnCount;
     std::vector<bool> m_readOnly;
     int m_updateDepth = 0;
     bool m_changePending = false;
     int m_sortColumn = -1;
+    int m_rowsAscendBy = -1;
     QString m_searchText;
     CellRef m_lastMatch;
+    mutable std::future<std::unique_ptr<LookupIndex>> m_lookupBuild;
+    mutable std::unique_ptr<LookupIndex> m_lookupIndex;
 };
 
 // Keeps a grid's update bracket open for as long as it lives, so the bracket is closed on

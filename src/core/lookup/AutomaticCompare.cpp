@@ -1,5 +1,7 @@
 #include "core/lookup/AutomaticCompare.h"
 
+#include <algorithm>
+
 std::optional<double> AutomaticNumber(QStringView text)
 {
     if (text.isEmpty())
@@ -33,6 +35,12 @@ int CompareAutomatic(QStringView a, QStringView b)
         if (const auto y = AutomaticNumber(b))
             return *x < *y ? -1 : (*x > *y ? 1 : 0);
     }
-    const int order = a.compare(b, Qt::CaseSensitive);
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    // Code unit by code unit, as QStringView::compare does, in a plain loop: the texts are
+    // short, and a sort compares them hundreds of thousands of times.
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return a[i].unicode() < b[i].unicode() ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }

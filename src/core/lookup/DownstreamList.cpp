@@ -2,8 +2,13 @@
 
 #include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
+#include "core/lookup/LookupIndex.h"
+
+#include <algorithm>
 
 namespace {
+
+constexpr std::size_t kMostListed = kDownstreamRowLimit - 1;
 
 // QStringView::startsWith says a null text does not begin with an empty one; here the empty
 // haplogroup begins every text. A plain loop: it runs on every index row, and most rows
@@ -19,13 +24,16 @@ bool beginsWith(QStringView text, QStringView prefix)
     return true;
 }
 
-// Drops the rows after the last one whose SNP cell is not empty; row 0 always stays.
-void cutToSize(SnpGrid &grid)
+// The matching rows in index order, as many as the result grid can hold.
+std::vector<int> scanForRows(const SnpGrid &indexGrid, QStringView haplogroup)
 {
-    int last = grid.RowCount() - 1;
-    while (last > 0 && grid.CellView(SnpColumn::Snp, last).isEmpty())
-        --last;
-    grid.SetRowCount(last + 1);
+    std::vector<int> rows;
+    const int indexRows = indexGrid.RowCount();
+    for (int row = 1; row < indexRows && rows.size() < kMostListed; ++row) {
+        if (beginsWith(indexGrid.CellView(SnpColumn::Haplogroup, row), haplogroup))
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace
@@ -36,18 +44,25 @@ int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView hapl
     const UpdateBracket indexBracket(indexGrid);
     const UpdateBracket resultBracket(resultGrid);
 
-    resultGrid.Clear();
-    resultGrid.ClearSortColumn();
-    resultGrid.SetRowCount(kDownstreamRowLimit);
-
-    // Rows past the limit could not be stored, so the scan ends when the grid is full.
-    int listed = 0;
-    const int indexRows = indexGrid.RowCount();
-    for (int row = 1; row < indexRows && listed < kDownstreamRowLimit - 1; ++row) {
-        if (beginsWith(indexGrid.CellView(SnpColumn::Haplogroup, row), haplogroup))
-            resultGrid.CopyCells(indexGrid, row, ++listed, kSnpColumnCount);
+    // With the lookup index the rows are read off the rows in haplogroup order, already as
+    // the sort will leave them; else a scan finds them in index order.
+    std::vector<int> rows;
+    const LookupIndex *lookup = indexGrid.LookupIndexOrNull();
+    if (lookup) {
+        rows = lookup->Downstream().Rows(haplogroup, false);
+    } else {
+        rows = scanForRows(indexGrid, haplogroup);
+        // The list ends with its last row whose SNP cell is not empty.
+        while (!rows.empty() && indexGrid.CellView(SnpColumn::Snp, rows.back()).isEmpty())
+            rows.pop_back();
     }
 
-    cutToSize(resultGrid);
+    resultGrid.Clear();
+    resultGrid.ClearSortColumn();
+    // Sized to the list at once, so that the copy never grows it.
+    resultGrid.SetRowCount(int(rows.size()) + 1);
+    resultGrid.CopyRows(indexGrid, rows.data(), qsizetype(rows.size()), 1, kSnpColumnCount);
+    if (lookup)
+        resultGrid.NoteRowsAscendBy(ColumnIndex(SnpColumn::Haplogroup));
     return resultGrid.RowCount() - 1;
 }

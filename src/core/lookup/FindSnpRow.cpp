@@ -2,6 +2,7 @@
 
 #include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
+#include "core/lookup/LookupIndex.h"
 #include "core/text/Scanning.h"
 #include "core/text/Trim.h"
 
@@ -9,6 +10,8 @@ int FindSnpRow(SnpGrid &indexGrid, QStringView entryText)
 {
     const UpdateBracket bracket(indexGrid);
     const QStringView key = TrimControls(entryText);
+    if (const LookupIndex *lookup = indexGrid.LookupIndexOrNull())
+        return lookup->FirstRowOfSnp(indexGrid, key);
     const int rowCount = indexGrid.RowCount();
     for (int row = 1; row < rowCount; ++row) {
         if (EqualUpperAtoZ(TrimControls(indexGrid.CellView(SnpColumn::Snp, row)), key))

@@ -37,6 +37,7 @@ MainWindow::IndexLoad MainWindow::openIndexFile()
     ResetForm();
     SetColumnTitles();
     showEntryCount();
+    m_indexGrid.BuildLookupIndex();
     return IndexLoad::Loaded;
 }
 

@@ -8,6 +8,7 @@
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Shell.h"
 #include "gui/ui/BusyCursor.h"
+#include "gui/ui/RunAside.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,8 @@ void MainWindow::FormCreate()
     MakeColumnsReadOnly();
     ResetForm();
     showEntryCount();
+    // Built while the window shows itself; a lookup waits for it if it must.
+    m_indexGrid.BuildLookupIndex();
 }
 
 MainWindow::IndexLoad MainWindow::loadStartupIndex()
@@ -98,15 +101,18 @@ MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
     return openIndexFile();
 }
 
-// Loads the file and normalises it in a grid of its own, the busy cursor showing meanwhile,
-// and only then makes it the index: a file that cannot be loaded leaves the index as it was.
+// Loads the file and normalises it in one pass, on the side, the busy cursor showing
+// meanwhile, and only then makes it the index: a file that cannot be loaded leaves the index
+// as it was. Once the window is on screen the file is read on a thread of its own, so that
+// the window keeps painting while a large index loads.
 void MainWindow::loadIndex(const QString &path)
 {
     BusyCursor busy;
-    SnpGrid loaded;
-    loaded.LoadFromCSV(path, -1);
-    CleanIndex(loaded, m_values.settings.WordWrap, m_values.userFormatSettings);
-    m_indexGrid.TakeCellsFrom(loaded);
+    const bool wordWrap = m_values.settings.WordWrap;
+    const NumberFormat format = m_values.userFormatSettings;
+    const auto read = [path, wordWrap, format] { return ReadCleanIndex(path, wordWrap, format); };
+    CsvLoader::LoadedRows loaded = isVisible() ? RunAside(read) : read();
+    m_indexGrid.TakeCellsFrom(std::move(loaded.cells), loaded.columnCount);
 }
 
 void MainWindow::showEntryCount()

@@ -1,0 +1,78 @@
+#include "ProgramMeasures.h"
+
+#include "PaintWatch.h"
+#include "PeakMemory.h"
+#include "QuietDialogs.h"
+#include "StallWatch.h"
+#include "SyntheticIndex.h"
+#include "TemporaryHome.h"
+#include "Timing.h"
+#include "WindowControls.h"
+
+#include "core/lookup/FindSnpRow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+void MeasureProgramMemory(const Dataset &dataset, const Report &report)
+{
+    const TemporaryHome home(dataset.path);
+    QuietDialogs dialogs;
+    auto window = std::make_unique<MainWindow>();
+    const PaintWatch paints(gridViewport(*window, "tmsGridSNP"));
+    window->show();
+    paints.WaitForPaintAfter(0);
+    settle();
+    checkIndexLoaded(*window);
+    // The lookup index is built while the window shows itself; it belongs to a loaded index.
+    window->indexGrid().LookupIndexOrNull();
+    report.AddMemory(dataset.name, QStringLiteral("peak memory"), PeakResidentBytes());
+
+    SnpGrid &index = control<SnpGridView>(*window, "tmsGridSNP")->grid();
+    if (FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kBroadSnp)) == 0)
+        return;
+    auto *entry = control<QLineEdit>(*window, "edSNP");
+    entry->setText(QLatin1String(SyntheticIndex::kBroadSnp));
+    // Enter in the entry box, which passes it on to the window's key handler.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(entry, &enter);
+    settle();
+    dialogs.CheckNoneShown();
+    report.AddMemory(dataset.name, QStringLiteral("peak memory, broad list"), PeakResidentBytes());
+}
+
+void MeasureOpenBlocking(const Dataset &dataset, const Report &report)
+{
+    const TemporaryHome home(dataset.path);
+    QuietDialogs dialogs;
+    MainWindow window;
+    window.show();
+    settle();
+    checkIndexLoaded(window);
+    std::vector<double> stalls;
+    for (int run = 0; run < dataset.runs; ++run) {
+        // The lookup index of the last load is built on a thread of its own while the window
+        // is idle; a user does not open a file again within that time.
+        window.indexGrid().LookupIndexOrNull();
+        settle();
+        dialogs.script().openFileAnswers.push_back(dataset.path);
+        const StallWatch watch;
+        control<QAction>(window, "MMFileOpen")->trigger();
+        stalls.push_back(watch.LongestMs());
+        // The file dialog, and nothing else.
+        if (dialogs.script().shown.size() != 1 || dialogs.script().shown.front().kind != ShownDialog::Kind::OpenFile)
+            throw std::runtime_error("File | Open showed other dialogs than the file dialog");
+        dialogs.script().shown.clear();
+        checkIndexLoaded(window);
+    }
+    std::sort(stalls.begin(), stalls.end());
+    report.AddTiming(dataset.name, QStringLiteral("Open, longest stall"),
+                     Timing{stalls.front(), stalls[stalls.size() / 2], 0, int(stalls.size())});
+}
