@@ -288,7 +288,10 @@ class TestCommands(unittest.TestCase):
                 self.assertEqual((status, out), (expected, ""))
                 self.assertEqual(len(err), 1, err)
                 self.assertLess(len(err[0]), 200)
-        for label, index in (("a folder as the index", self.home_dir), ("an empty index", empty_index)):
+        fifo = os.path.join(self.home_dir, "fifo.csv")
+        os.mkfifo(fifo)
+        for label, index in (("a folder as the index", self.home_dir), ("an empty index", empty_index),
+                             ("a named pipe as the index, which nobody writes", fifo)):
             with self.subTest(label):
                 status, out, err = run(["--index", index, "downstream", "M269"])
                 self.assertEqual((status, out, len(err)), (2, "", 1))
