@@ -43,6 +43,7 @@ private slots:
     void looksUpNamesThenOtherNames_data();
     void looksUpNamesThenOtherNames();
     void answersEveryNameOfAList();
+    void firstRowWinsAcrossParts();
     void agreesWithFindSnpRowOnTheBundledIndex();
 };
 
@@ -99,6 +100,26 @@ void TestSnpLookup::answersEveryNameOfAList()
         QCOMPARE(together[i].row, alone.row);
         QCOMPARE(together[i].byOtherName, alone.byOtherName);
     }
+}
+
+// A long index is searched in parts on several cores: the first row in index order still
+// wins, and a SNP cell still comes before an Other Names cell that lies before it.
+void TestSnpLookup::firstRowWinsAcrossParts()
+{
+    QList<QStringList> rows = {{"L21", "ORPHAN"}, {"Z1", "S145"}};
+    for (int i = 0; i < 60000; ++i)
+        rows.append({QStringLiteral("F%1").arg(i), QString()});
+    rows.append({{"L21", "ORPHAN"}, {"S145", ""}, {"LATE", "EARLY"}});
+    SnpGrid grid;
+    fillIndex(grid, rows);
+
+    const std::vector<SnpMatch> matches = LookUpSnps(grid, {"L21", "S145", "ORPHAN", "LATE", "EARLY", "NONE"});
+
+    const QList<QPair<int, bool>> expected = {{1, false}, {60004, false}, {1, true}, {60005, false}, {60005, true}, {0, false}};
+    QList<QPair<int, bool>> found;
+    for (const SnpMatch &match : matches)
+        found.append({match.row, match.byOtherName});
+    QCOMPARE(found, expected);
 }
 
 // Every name of the real index, as written and in lower case with blanks around it, is

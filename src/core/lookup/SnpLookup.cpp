@@ -1,5 +1,6 @@
 #include "core/lookup/SnpLookup.h"
 
+#include "core/index/ParallelParts.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/SnpNameKey.h"
 #include "core/text/Trim.h"
@@ -81,6 +82,43 @@ void forEachOtherName(QStringView cell, Found found)
     }
 }
 
+// Fewer rows than this are searched on one thread.
+constexpr int kRowsPerPart = 8192;
+
+// For each key of the table, the first data row, in index order, for which visit(row, found)
+// calls found(text) with a text the table holds; 0 where there is none. The rows are searched
+// in parts on every core, each part as far as it has found every key; the first part that
+// found a key gives its row.
+template <typename Visit>
+std::vector<int> firstRowsOf(const SnpGrid &grid, const KeyTable &table, std::size_t keyCount, Visit visit)
+{
+    const int dataRows = grid.RowCount() - 1;
+    const int parts = std::clamp(dataRows / kRowsPerPart, 1, CoreCount());
+    std::vector<std::vector<int>> partRows(static_cast<std::size_t>(parts), std::vector<int>(keyCount, 0));
+    RunParts(parts, [&](int part, int) {
+        std::vector<int> &rows = partRows[static_cast<std::size_t>(part)];
+        std::size_t missing = keyCount;
+        const int end = 1 + static_cast<int>(qint64(dataRows) * (part + 1) / parts);
+        for (int row = 1 + static_cast<int>(qint64(dataRows) * part / parts); row < end && missing > 0; ++row) {
+            visit(row, [&](QStringView text) {
+                const int key = table.find(text);
+                if (key >= 0 && rows[key] == 0) {
+                    rows[key] = row;
+                    --missing;
+                }
+            });
+        }
+    });
+    std::vector<int> firstRows(keyCount, 0);
+    for (const std::vector<int> &rows : partRows) {
+        for (std::size_t key = 0; key < keyCount; ++key) {
+            if (firstRows[key] == 0)
+                firstRows[key] = rows[key];
+        }
+    }
+    return firstRows;
+}
+
 } // namespace
 
 std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &names)
@@ -107,39 +145,24 @@ std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &na
 
     // The SNP cells first: most lists hold only SNP names, and a pass over one column is the
     // cheaper. The Other Names are read in a second pass, and only when some name is missing.
-    std::vector<int> snpRow(keys.size(), 0);
+    const std::vector<int> snpRow = firstRowsOf(indexGrid, KeyTable(keys), keys.size(), [&indexGrid](int row, auto found) {
+        found(TrimControls(indexGrid.CellView(SnpColumn::Snp, row)));
+    });
     std::vector<int> otherNameRow(keys.size(), 0);
-    const int rowCount = indexGrid.RowCount();
-    std::size_t missing = keys.size();
-    {
-        const KeyTable table(keys);
-        for (int row = 1; row < rowCount && missing > 0; ++row) {
-            const int key = table.find(TrimControls(indexGrid.CellView(SnpColumn::Snp, row)));
-            if (key >= 0 && snpRow[key] == 0) {
-                snpRow[key] = row;
-                --missing;
-            }
+    std::vector<QStringView> pending;
+    std::vector<int> keyOfPending;
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        if (snpRow[key] == 0) {
+            pending.push_back(keys[key]);
+            keyOfPending.push_back(static_cast<int>(key));
         }
     }
-    if (missing > 0) {
-        std::vector<QStringView> pending;
-        std::vector<int> keyOfPending;
-        for (std::size_t key = 0; key < keys.size(); ++key) {
-            if (snpRow[key] == 0) {
-                pending.push_back(keys[key]);
-                keyOfPending.push_back(static_cast<int>(key));
-            }
-        }
-        const KeyTable table(pending);
-        for (int row = 1; row < rowCount && missing > 0; ++row) {
-            forEachOtherName(indexGrid.CellView(SnpColumn::OtherNames, row), [&](QStringView part) {
-                const int found = table.find(part);
-                if (found >= 0 && otherNameRow[keyOfPending[found]] == 0) {
-                    otherNameRow[keyOfPending[found]] = row;
-                    --missing;
-                }
-            });
-        }
+    if (!pending.empty()) {
+        const std::vector<int> pendingRow = firstRowsOf(indexGrid, KeyTable(pending), pending.size(), [&indexGrid](int row, auto found) {
+            forEachOtherName(indexGrid.CellView(SnpColumn::OtherNames, row), found);
+        });
+        for (std::size_t i = 0; i < pending.size(); ++i)
+            otherNameRow[keyOfPending[i]] = pendingRow[i];
     }
     std::vector<SnpMatch> keyMatches(keys.size());
     for (std::size_t key = 0; key < keys.size(); ++key)

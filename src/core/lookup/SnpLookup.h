@@ -19,5 +19,6 @@ struct SnpMatch
 // looked up among the Other Names: the first row, in index order, one of whose other names
 // (column 2 split at ";" and ",", each part trimmed, empty parts ignored) equals it by the
 // same rule. All names are looked up in one pass over the index (two when some name needs
-// the Other Names), so a list of hundreds costs little more than one name.
+// the Other Names), split over the cores, so a list of hundreds costs little more than one
+// name.
 std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &names);
