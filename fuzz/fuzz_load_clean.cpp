@@ -2,29 +2,18 @@
 // stated errors, a failure changes nothing, and the cleaned rows have what cleaning promises.
 #include "FuzzSupport.h"
 
+#include "support/GridTable.h"
+
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
 #include "core/text/Trim.h"
 
-#include <QList>
 #include <QStringList>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-
-QList<QStringList> snapshot(const SnpGrid &grid)
-{
-    QList<QStringList> table;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColumnCount(); ++column)
-            cells << grid.Cells(column, row);
-        table << cells;
-    }
-    return table;
-}
 
 bool isStatedLoadError(const QString &message, const QString &path)
 {
@@ -58,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const NumberFormat format = (options & 0x80) ? NumberFormat{QStringLiteral(","), QStringLiteral(".")}
                                                  : NumberFormat{QStringLiteral("."), QStringLiteral(",")};
 
-    const QList<QStringList> empty = snapshot(grid);
+    const Table empty = snapshot(grid);
     try {
         grid.LoadFromCSV(path, -1);
     } catch (const KelvError &error) {
@@ -69,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(grid.RowCount() >= 2);
     FUZZ_CHECK(!grid.IsUpdating());
 
-    const QList<QStringList> loaded = snapshot(grid);
+    const Table loaded = snapshot(grid);
     qsizetype longestLoaded = 0;
     for (const QStringList &cells : loaded)
         for (const QString &cell : cells)

@@ -97,6 +97,16 @@ def downstream(rows, snp):
     return listed
 
 
+def difference(title, actual, expected):
+    """A fault naming what the sorted lists actual and expected do not share, or None."""
+    if actual == expected:
+        return None
+    missing = sorted(set(expected) - set(actual))
+    extra = sorted(set(actual) - set(expected))
+    return (f"{title}\n  missing ({len(missing)}): {missing[:5]}"
+            f"\n  unexpected ({len(extra)}): {extra[:5]}")
+
+
 def check(copied, expected_rows):
     """Returns a list of faults; empty when the copied text is right."""
     if not copied.endswith("\r\n"):
@@ -117,12 +127,9 @@ def check(copied, expected_rows):
                for n in range(1, len(data)) if haplogroups[n] < haplogroups[n - 1]][:5]
     expected = sorted("\t".join(row) for row in expected_rows)
     actual = sorted(data)
-    if actual != expected:
-        missing = sorted(set(expected) - set(actual))
-        extra = sorted(set(actual) - set(expected))
-        faults.append("copied rows differ from the expected rows"
-                      f"\n  missing ({len(missing)}): {missing[:5]}"
-                      f"\n  unexpected ({len(extra)}): {extra[:5]}")
+    fault = difference("copied rows differ from the expected rows", actual, expected)
+    if fault:
+        faults.append(fault)
     return faults
 
 

@@ -63,11 +63,9 @@ def check(pages, header, page_number, expected_rows):
         snps += [line.split()[0] for line in rows if indent(line) <= left + 2]
     shown = sorted(snp[:NAME_PREFIX] for snp in snps)
     expected = sorted(row[0][:NAME_PREFIX] for row in expected_rows)
-    if shown != expected:
-        missing = sorted(set(expected) - set(shown))
-        extra = sorted(set(shown) - set(expected))
-        faults.append(f"{len(snps)} SNP lines, {len(expected)} expected"
-                      f"\n  missing ({len(missing)}): {missing[:5]}\n  unexpected ({len(extra)}): {extra[:5]}")
+    fault = check_clipboard.difference(f"{len(snps)} SNP lines, {len(expected)} expected", shown, expected)
+    if fault:
+        faults.append(fault)
     return faults
 
 
