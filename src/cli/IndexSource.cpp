@@ -1,5 +1,6 @@
 #include "cli/IndexSource.h"
 
+#include "cli/Messages.h"
 #include "core/KelvError.h"
 #include "core/config/Folders.h"
 #include "core/config/Settings.h"
@@ -12,23 +13,20 @@
 
 IndexSource ChooseIndex(const QString &indexOption)
 {
-    IndexSource source;
-    source.path = indexOption;
-    SettingsValues settings;
+    Folders folders;
     try {
-        const Folders folders = StandardFolders();
-        const StoredFolderKeys keys = ReadSettings(IniPathFor(folders), settings);
-        ApplyFolderKeys(keys, folders, settings);
-        if (source.path.isNull())
-            source.path = JoinPath(settings.DownloadDir, settings.SNPFileName);
+        folders = StandardFolders();
     } catch (const KelvError &) {
         // Without the standard folders there are no settings to read; a file named on the
         // command line is still read, with the default settings.
-        if (source.path.isNull())
+        if (indexOption.isNull())
             throw;
+        return IndexSource{indexOption, SettingsValues().WordWrap};
     }
-    source.wordWrap = settings.WordWrap;
-    return source;
+    const StartupSettings startup = ReadStartupSettings(folders);
+    if (!startup.notice.isEmpty())
+        PrintError(startup.notice);
+    return IndexSource{indexOption.isNull() ? StartupIndexPath(startup.values) : indexOption, startup.values.WordWrap};
 }
 
 void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap)

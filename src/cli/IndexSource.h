@@ -14,8 +14,9 @@ struct IndexSource
 // The file given with --index, else the one the window loads at start-up: the settings
 // file's DownloadDir and SNPFileName, else the default download folder and "SNP-Index.csv".
 // WordWrap comes from the settings file either way. The settings are only read: neither the
-// file nor its folder is created. Throws KelvError when no --index was given and the
-// standard folders cannot be found.
+// file nor its folder is created. A settings file that is not read (no regular file, too
+// large) is reported on standard error, and the defaults are used. Throws KelvError when no
+// --index was given and the standard folders cannot be found.
 IndexSource ChooseIndex(const QString &indexOption);
 
 // Loads an index as start-up does: the file into the grid, CleanIndex with the WordWrap

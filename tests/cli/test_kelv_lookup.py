@@ -388,6 +388,31 @@ class TestCommands(unittest.TestCase):
         self.assertEqual(len(err), 1)
         self.assertIn(os.path.join(downloads, "SNP-Index.csv"), err[0])
 
+    def test_settings_file_not_read_is_reported_and_defaults_used(self):
+        downloads = os.path.join(self.home_dir, "Downloads")
+        os.mkdir(downloads)
+        shutil.copy(ARGS.index, os.path.join(downloads, "SNP-Index.csv"))
+        config = os.path.join(self.home_dir, ".config", "Dunmarrow", "KELV")
+        os.makedirs(config)
+        settings = os.path.join(config, "kelv.ini")
+        # The settings would name a missing index; refused, they name nothing.
+        large = "[Folders]\nSNPFileName=missing.csv\n" + "; padding\n" * 120000
+        for label, reason in (("a named pipe, which nobody writes", "It is a named pipe"),
+                              ("larger than 1 MB", "It is larger than 1 MB")):
+            with self.subTest(label):
+                if os.path.exists(settings):
+                    os.remove(settings)
+                if reason.endswith("pipe"):
+                    os.mkfifo(settings)
+                else:
+                    with open(settings, "w") as file:
+                        file.write(large)
+                status, out, err = run(["upstream", "M269"], home=self.home_dir)
+                self.assertEqual(status, 0)
+                self.assertIn("M269", out)
+                self.assertEqual(err, ["kelv-lookup: Settings file \"%s\" not read. %s. The default settings are used."
+                                       % (settings, reason)])
+
 
 class TestInstalled(unittest.TestCase):
     """The tool and its manual page installed by CMake into a prefix of their own."""

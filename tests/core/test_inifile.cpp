@@ -2,6 +2,7 @@
 
 #include "core/KelvError.h"
 #include "core/config/IniFile.h"
+#include "core/config/PathKind.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,8 @@ private slots:
     void replacementKeepsOwnerAndMode();
     void failedWrite_data();
     void failedWrite();
+    void refusedFile_data();
+    void refusedFile();
 
 private:
     QString iniPath() const { return m_dir->filePath(QStringLiteral("kelv.ini")); }
@@ -375,6 +378,61 @@ void TestIniFile::failedWrite()
     QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
     if (fullPath == iniPath() && !folderAtPath)
         QCOMPARE(readBytes(iniPath()), original);
+}
+
+void TestIniFile::refusedFile_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("refusal");
+
+    const qint64 oneMB = qint64(1) << 20;
+    QTest::newRow("exactly 1 MB") << "file" << oneMB << "";
+    QTest::newRow("1 MB and a byte") << "file" << oneMB + 1 << "It is larger than 1 MB";
+    QTest::newRow("named pipe, which nobody writes") << "fifo" << qint64(0) << "It is a named pipe";
+    QTest::newRow("folder") << "folder" << qint64(0) << "It is a folder";
+    QTest::newRow("link to itself") << "loop" << qint64(0) << "It is a symbolic link that leads back to itself";
+}
+
+// Something at the path that is no regular file, or a file far larger than any settings file,
+// is neither read nor written; it is never opened in a way that could block.
+void TestIniFile::refusedFile()
+{
+    QFETCH(QString, made);
+    QFETCH(qint64, size);
+    QFETCH(QString, refusal);
+    QByteArray content("[Folders]\nKey=value\n");
+    if (made == u"file") {
+        content += "; " + QByteArray(size - content.size() - 3, 'x') + '\n';
+        writeFile(iniPath(), content);
+    }
+    if (made == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    if (made == u"folder")
+        QVERIFY(QDir().mkdir(iniPath()));
+    if (made == u"loop")
+        QVERIFY(QFile::link(iniPath(), iniPath()));
+    const PathKind kindBefore = KindOfPath(iniPath());
+    const QStringList entriesBefore = folderEntries(m_dir->path());
+    IniFile ini(iniPath());
+
+    QCOMPARE(ini.Refusal(), refusal);
+    QCOMPARE(ini.ReadString(u"Folders", u"Key", kDefault), refusal.isEmpty() ? QStringLiteral("value") : kDefault);
+    if (refusal.isEmpty()) {
+        ini.WriteString(u"Folders", u"Key", u"new");
+        QCOMPARE(ini.ReadString(u"Folders", u"Key", kDefault), QStringLiteral("new"));
+        return;
+    }
+    try {
+        ini.WriteString(u"Folders", u"Key", u"new");
+        QFAIL("the write did not fail");
+    } catch (const KelvError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + iniPath());
+    }
+    QCOMPARE(KindOfPath(iniPath()), kindBefore);
+    QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
+    if (made == u"file")
+        QCOMPARE(readBytes(iniPath()), content);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

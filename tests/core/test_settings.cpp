@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,9 @@ private slots:
     void firstWriteCreatesFile();
     void writeKeepsHandEdits();
     void writtenValuesReadBack();
-    void failedWriteKeepsEarlierKeys();
+    void failedWriteLeavesTheFileAsItWas();
+    void startupSettings_data();
+    void startupSettings();
 
 private:
     QString inHome(const QString &relative) const { return m_home->path(relative); }
@@ -222,14 +226,17 @@ void TestSettings::writtenValuesReadBack()
     QCOMPARE(read.OpenPDF, written.OpenPDF);
 }
 
-// An address pasted with a line break cannot be stored on its line: the write stops there.
-void TestSettings::failedWriteKeepsEarlierKeys()
+// An address pasted with a line break cannot be stored on its line. The eight keys are one
+// replacement of the file, so none of them is written: the file keeps the earlier save whole,
+// not new folders beside old booleans.
+void TestSettings::failedWriteLeavesTheFileAsItWas()
 {
     SettingsValues first;
     first.DownloadDir = QStringLiteral("/first/");
     first.SNPFileName = QStringLiteral("first.csv");
     first.ExportDir = QStringLiteral("/first");
     WriteSettings(m_iniPath, QStringLiteral("/appdata"), first);
+    const QByteArray firstSave = readBytes(m_iniPath);
     SettingsValues second;
     second.DownloadDir = QStringLiteral("/second/");
     second.SNPFileName = QStringLiteral("second.csv");
@@ -246,18 +253,50 @@ void TestSettings::failedWriteKeepsEarlierKeys()
         QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + m_iniPath);
     }
 
-    QCOMPARE(iniText(), QStringLiteral("[Folders]\n"
-                                       "AppDataDir=/appdata2\n"
-                                       "DownloadDir=/second/\n"
-                                       "ExportDir=/second\n"
-                                       "SNPFileName=second.csv\n"
-                                       "DownloadURL=%1\n"
-                                       "\n"
-                                       "[Settings]\n"
-                                       "ShowMessage=1\n"
-                                       "WordWrap=0\n"
-                                       "OpenPDF=1\n")
-                            .arg(BuiltInDownloadURL()));
+    QCOMPARE(readBytes(m_iniPath), firstSave);
+    QCOMPARE(folderEntries(QFileInfo(m_iniPath).path()), QStringList{QStringLiteral("kelv.ini")});
+}
+
+void TestSettings::startupSettings_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no file") << "" << "";
+    QTest::newRow("a settings file") << "file" << "";
+    QTest::newRow("named pipe, which nobody writes") << "fifo" << "It is a named pipe";
+    QTest::newRow("folder") << "folder" << "It is a folder";
+    QTest::newRow("larger than 1 MB") << "large file" << "It is larger than 1 MB";
+}
+
+// Start-up reads the settings, or says why it does not and goes on with the defaults; it
+// never waits on a named pipe nor holds a huge file in memory.
+void TestSettings::startupSettings()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, reason);
+    const QByteArray content("[Folders]\nSNPFileName=Index-2016.csv\n[Settings]\nShowMessage=0\n");
+    if (made == u"file")
+        writeFile(m_iniPath, content);
+    if (made == u"large file")
+        writeFile(m_iniPath, content + QByteArray(1 << 20, ';'));
+    if (made == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(m_iniPath).constData(), 0600), 0);
+    if (made == u"folder")
+        QVERIFY(QDir().mkdir(m_iniPath));
+    const bool read = made == u"file";
+
+    const StartupSettings startup = ReadStartupSettings(m_folders);
+
+    QCOMPARE(startup.iniPath, m_iniPath);
+    QCOMPARE(startup.notice, reason.isEmpty() ? QString()
+                                              : QStringLiteral("Settings file \"%1\" not read. %2. The default settings are used.")
+                                                    .arg(m_iniPath, reason));
+    QCOMPARE(startup.values.SNPFileName, read ? QStringLiteral("Index-2016.csv") : QStringLiteral("SNP-Index.csv"));
+    QCOMPARE(startup.values.ShowMessage, !read);
+    QCOMPARE(startup.values.DownloadDir, inHome(QStringLiteral("Downloads")));
+    QCOMPARE(startup.values.ExportDir, inHome(QStringLiteral("Desktop")));
+    QCOMPARE(StartupIndexPath(startup.values), inHome(QStringLiteral("Downloads/")) + startup.values.SNPFileName);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -64,6 +64,8 @@ private slots:
     void emptyIndexFile();
     void notAFileAtIndexPath_data();
     void notAFileAtIndexPath();
+    void settingsFileNotRead_data();
+    void settingsFileNotRead();
 };
 
 void TestStartup::indexFound_data()
@@ -370,6 +372,40 @@ void TestStartup::notAFileAtIndexPath()
     QCOMPARE(statusText(window), QStringLiteral("SNP-Index.csv:       0 entries"));
     QCOMPARE(window.indexGrid().RowCount(), 1);
     QCOMPARE(window.indexGrid().Cells(0, 0), QStringLiteral("SNP"));
+}
+
+void TestStartup::settingsFileNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("named pipe") << QStringLiteral("fifo") << QStringLiteral("It is a named pipe");
+    QTest::newRow("larger than 1 MB") << QStringLiteral("large") << QStringLiteral("It is larger than 1 MB");
+}
+
+// A settings file that cannot be a settings file is not read: start-up says why and goes on
+// with the defaults (its index, its start message), without waiting on a named pipe.
+void TestStartup::settingsFileNotRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    TestHome home;
+    home.installIndex();
+    QVERIFY(QDir().mkpath(QFileInfo(home.iniPath()).path()));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(home.iniPath()).constData(), 0600), 0);
+    if (kind == QLatin1String("large"))
+        writeFile(home.iniPath(), "[Settings]\nShowMessage=0\n" + QByteArray(1 << 20, ';'));
+    ScriptedDialogs dialogs;
+    MainWindow window;
+    window.show();
+
+    const QString notice = QStringLiteral("Settings file \"%1\" not read. %2. The default settings are used.")
+                               .arg(home.iniPath(), reason);
+    QTRY_COMPARE(dialogs.shown(Kind::Information), (QStringList{notice, kStartMessage}));
+    QCOMPARE(dialogs.script.shown.size(), std::size_t(2));
+    QCOMPARE(statusText(window), kBundledEntries);
 }
 
 QTEST_MAIN(TestStartup)

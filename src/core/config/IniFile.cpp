@@ -1,10 +1,10 @@
 #include "core/config/IniFile.h"
 
 #include "core/KelvError.h"
+#include "core/config/PathKind.h"
 #include "core/text/TextDecoding.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringEncoder>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ namespace {
 // The longest value a read returns: what the private-profile functions give with the usual
 // buffer of 2,048 characters.
 constexpr qsizetype kMaxValueLength = 2047;
+// A settings file of this program holds a few hundred bytes. A larger one is not read: each
+// read holds the file's bytes, its text and its lines at once, some six times its size.
+constexpr qint64 kMaxFileBytes = qint64(1) << 20;
 
 // The lines of a file, and what it takes to write them back in the file's own form.
 struct IniText
@@ -193,21 +197,54 @@ QByteArray EncodeText(const IniText &text)
     return encoder.encode(joined);
 }
 
-// The file's text; nothing when it does not exist or cannot be read.
+// What reading the file found: its text, or why something that is there is not read.
+struct FileText
+{
+    std::optional<IniText> text;
+    QString refusal;
+};
+
+// Reads the file at path. It is opened without waiting and examined before anything is read:
+// opening a named pipe for reading would wait until some program writes to it. No text and
+// no refusal when nothing is there or the file cannot be read.
+FileText ReadFileText(const QString &path)
+{
+    FileText result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            result.refusal = NotAFileReason(PathKind::LinkLoop);
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return result;
+    }
+    if (const PathKind kind = KindOfOpenFile(fd); kind != PathKind::File) {
+        result.refusal = NotAFileReason(kind);
+        return result;
+    }
+    // A file that grows after the size was taken is still cut at the cap.
+    const QByteArray bytes = file.size() > kMaxFileBytes ? QByteArray() : file.read(kMaxFileBytes + 1);
+    if (file.size() > kMaxFileBytes || bytes.size() > kMaxFileBytes)
+        result.refusal = QStringLiteral("It is larger than 1 MB");
+    else if (file.error() == QFileDevice::NoError)
+        result.text = ParseText(bytes);
+    return result;
+}
+
 std::optional<IniText> LoadText(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ParseText(file.readAll());
+    return ReadFileText(path).text;
 }
 
 IniText LoadTextForUpdate(const QString &path)
 {
     if (std::optional<IniText> text = LoadText(path))
         return std::move(*text);
-    // A file that is there but cannot be read must not be replaced by one without its lines.
-    if (QFileInfo::exists(path))
+    // A file that is there but is not read must not be replaced by one without its lines.
+    if (KindOfPath(path) != PathKind::Missing)
         throw UnableToWrite(path);
     return IniText();
 }
@@ -275,6 +312,23 @@ qsizetype KeyInsertionIndex(const QStringList &lines, QStringView section)
     return insertAt;
 }
 
+// Sets one key in the lines: its line is replaced where it exists, else a line is added to
+// its section, else the section is added at the end.
+void SetKeyLine(QStringList &lines, const IniEntry &entry)
+{
+    if (const qsizetype line = FindKeyLine(lines, entry.section, entry.key); line >= 0) {
+        // The stored spelling of the name stays, as a hand-edited file had it.
+        lines[line] = KeyLineText(SplitKeyLine(lines[line])->name, entry.value);
+    } else if (const qsizetype insertAt = KeyInsertionIndex(lines, entry.section); insertAt >= 0) {
+        lines.insert(insertAt, KeyLineText(entry.key, entry.value));
+    } else {
+        if (!lines.isEmpty() && !TrimBlanks(lines.last()).isEmpty())
+            lines.append(QString());
+        lines.append(QString(u'[') + entry.section.toString() + u']');
+        lines.append(KeyLineText(entry.key, entry.value));
+    }
+}
+
 } // namespace
 
 IniFile::IniFile(QString path)
@@ -300,27 +354,35 @@ bool IniFile::ReadBool(QStringView section, QStringView key, bool defaultValue) 
     return number ? *number != 0 : defaultValue;
 }
 
+QString IniFile::Refusal() const
+{
+    return ReadFileText(m_path).refusal;
+}
+
 void IniFile::WriteString(QStringView section, QStringView key, QStringView value)
 {
-    // A line break would split the key line and let the value pose as further lines.
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
-        throw UnableToWrite(m_path);
-    IniText text = LoadTextForUpdate(m_path);
-    if (const qsizetype line = FindKeyLine(text.lines, section, key); line >= 0) {
-        // The stored spelling of the name stays, as a hand-edited file had it.
-        text.lines[line] = KeyLineText(SplitKeyLine(text.lines[line])->name, value);
-    } else if (const qsizetype insertAt = KeyInsertionIndex(text.lines, section); insertAt >= 0) {
-        text.lines.insert(insertAt, KeyLineText(key, value));
-    } else {
-        if (!text.lines.isEmpty() && !TrimBlanks(text.lines.last()).isEmpty())
-            text.lines.append(QString());
-        text.lines.append(QString(u'[') + section.toString() + u']');
-        text.lines.append(KeyLineText(key, value));
-    }
-    SaveText(m_path, text);
+    Write({{section, key, value}});
 }
 
 void IniFile::WriteBool(QStringView section, QStringView key, bool value)
 {
-    WriteString(section, key, value ? u"1" : u"0");
+    WriteString(section, key, IniBoolText(value));
+}
+
+void IniFile::Write(std::initializer_list<IniEntry> entries)
+{
+    // A line break would split the key line and let the value pose as further lines.
+    for (const IniEntry &entry : entries) {
+        if (HasLineBreak(entry.section) || HasLineBreak(entry.key) || HasLineBreak(entry.value))
+            throw UnableToWrite(m_path);
+    }
+    IniText text = LoadTextForUpdate(m_path);
+    for (const IniEntry &entry : entries)
+        SetKeyLine(text.lines, entry);
+    SaveText(m_path, text);
+}
+
+QStringView IniBoolText(bool value)
+{
+    return value ? u"1" : u"0";
 }

@@ -3,6 +3,19 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
+
+// One key to set and its value.
+struct IniEntry
+{
+    QStringView section;
+    QStringView key;
+    QStringView value;
+};
+
+// How a boolean is written: "1" for true, "0" for false.
+QStringView IniBoolText(bool value);
+
 // A settings file in INI form ("[Section]" header lines, "Key=Value" lines), read and updated
 // the way the Windows private-profile functions do it. Section and key names match without
 // regard to case. Every call goes to the disk; nothing is cached between calls.
@@ -31,17 +44,29 @@ public:
     // or a missing key gives defaultValue.
     bool ReadBool(QStringView section, QStringView key, bool defaultValue) const;
 
+    // Why the file is there but is neither read nor written: it is no regular file (a named
+    // pipe would block the reader), or it is larger than 1 MB, far more than any settings
+    // file holds. Empty when it is such a file or when nothing is there. Reads of a refused
+    // file give their defaults; writes throw.
+    QString Refusal() const;
+
     // Sets one key and leaves every other line as it was: the key's line is replaced where it
     // exists, else a line is added after the last line of its section, else the section is
     // added at the end of the file; a missing file is created. The file is replaced
     // atomically, so an interrupted write leaves either the old or the new file; the new file
     // keeps the old one's owner, group and mode. Throws
     // KelvError("Unable to write to " + path()) when the file cannot be read back first or
-    // replaced, and when a name or the value holds a line break, which would split the line.
+    // replaced, and when a name or the value holds a line break, which would split the line;
+    // the file is then left as it was.
     void WriteString(QStringView section, QStringView key, QStringView value);
 
     // Writes "1" for true and "0" for false, as WriteString.
     void WriteBool(QStringView section, QStringView key, bool value);
+
+    // Sets the keys in the given order, each as WriteString does, and replaces the file once
+    // with the result: a failed or interrupted write leaves the file as it was, never some keys
+    // new and others old.
+    void Write(std::initializer_list<IniEntry> entries);
 
 private:
     QString m_path;

@@ -6,6 +6,21 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+PathKind KindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return PathKind::File;
+    if (S_ISDIR(mode))
+        return PathKind::Folder;
+    if (S_ISFIFO(mode))
+        return PathKind::Pipe;
+    return PathKind::Other;
+}
+
+} // namespace
+
 PathKind KindOfPath(const QString &path)
 {
     if (path.isEmpty())
@@ -13,13 +28,15 @@ PathKind KindOfPath(const QString &path)
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return errno == ELOOP ? PathKind::LinkLoop : PathKind::Missing;
-    if (S_ISREG(info.st_mode))
-        return PathKind::File;
-    if (S_ISDIR(info.st_mode))
-        return PathKind::Folder;
-    if (S_ISFIFO(info.st_mode))
-        return PathKind::Pipe;
-    return PathKind::Other;
+    return KindOfMode(info.st_mode);
+}
+
+PathKind KindOfOpenFile(int fd)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return PathKind::Missing;
+    return KindOfMode(info.st_mode);
 }
 
 QString NotAFileReason(PathKind kind)

@@ -10,5 +10,8 @@ enum class PathKind { Missing, File, Folder, Pipe, LinkLoop, Other };
 // examined at all (an unreadable folder on the way, say) counts as Missing.
 PathKind KindOfPath(const QString &path);
 
+// What an open file descriptor refers to; Missing when it cannot be examined.
+PathKind KindOfOpenFile(int fd);
+
 // For a path that is there but is no file: "It is a folder", "It is a named pipe" and so on.
 QString NotAFileReason(PathKind kind);

@@ -1,5 +1,6 @@
 #include "core/config/Settings.h"
 
+#include "core/KelvError.h"
 #include "core/config/IniFile.h"
 
 namespace {
@@ -45,13 +46,38 @@ void ApplyFolderKeys(const StoredFolderKeys &keys, const Folders &folders, Setti
 
 void WriteSettings(const QString &iniPath, const QString &appDataDir, const SettingsValues &values)
 {
-    IniFile ini(iniPath);
-    ini.WriteString(kFolders, u"AppDataDir", appDataDir);
-    ini.WriteString(kFolders, u"DownloadDir", values.DownloadDir);
-    ini.WriteString(kFolders, u"ExportDir", values.ExportDir);
-    ini.WriteString(kFolders, u"SNPFileName", values.SNPFileName);
-    ini.WriteString(kFolders, u"DownloadURL", values.DownloadURL);
-    ini.WriteBool(kSettings, u"ShowMessage", values.ShowMessage);
-    ini.WriteBool(kSettings, u"WordWrap", values.WordWrap);
-    ini.WriteBool(kSettings, u"OpenPDF", values.OpenPDF);
+    IniFile(iniPath).Write({
+        {kFolders, u"AppDataDir", appDataDir},
+        {kFolders, u"DownloadDir", values.DownloadDir},
+        {kFolders, u"ExportDir", values.ExportDir},
+        {kFolders, u"SNPFileName", values.SNPFileName},
+        {kFolders, u"DownloadURL", values.DownloadURL},
+        {kSettings, u"ShowMessage", IniBoolText(values.ShowMessage)},
+        {kSettings, u"WordWrap", IniBoolText(values.WordWrap)},
+        {kSettings, u"OpenPDF", IniBoolText(values.OpenPDF)},
+    });
+}
+
+StartupSettings ReadStartupSettings(const Folders &folders)
+{
+    StartupSettings startup;
+    StoredFolderKeys keys;
+    try {
+        startup.iniPath = IniPathFor(folders);
+        if (const QString refusal = IniFile(startup.iniPath).Refusal(); !refusal.isEmpty()) {
+            startup.notice = QStringLiteral("Settings file \"%1\" not read. %2. The default settings are used.")
+                                 .arg(startup.iniPath, refusal);
+        } else {
+            keys = ReadSettings(startup.iniPath, startup.values);
+        }
+    } catch (const KelvError &error) {
+        startup.notice = error.message();
+    }
+    ApplyFolderKeys(keys, folders, startup.values);
+    return startup;
+}
+
+QString StartupIndexPath(const SettingsValues &settings)
+{
+    return JoinPath(settings.DownloadDir, settings.SNPFileName);
 }

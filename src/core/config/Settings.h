@@ -44,9 +44,29 @@ StoredFolderKeys ReadSettings(const QString &iniPath, SettingsValues &settings);
 // "SNP-Index.csv" and ExportDir the Desktop folder.
 void ApplyFolderKeys(const StoredFolderKeys &keys, const Folders &folders, SettingsValues &settings);
 
-// Writes the eight keys in this order, each reaching the file before the next is written:
-// Folders AppDataDir, DownloadDir, ExportDir, SNPFileName, DownloadURL, then Settings
-// ShowMessage, WordWrap, OpenPDF (booleans as 1 and 0). Other lines of the file stay. Throws
-// KelvError("Unable to write to " + iniPath) at the first key that cannot be written: the keys
-// before it stay in the file and the later ones are not written.
+// Writes the eight keys in this order: Folders AppDataDir, DownloadDir, ExportDir,
+// SNPFileName, DownloadURL, then Settings ShowMessage, WordWrap, OpenPDF (booleans as 1 and
+// 0), all in one replacement of the file. Other lines of the file stay. Throws
+// KelvError("Unable to write to " + iniPath) when the file cannot be written or a value holds
+// a line break; the file is then left as it was, with none of the eight keys written.
 void WriteSettings(const QString &iniPath, const QString &appDataDir, const SettingsValues &values);
+
+// The settings a run starts with, read as the window's start-up and kelv-lookup read them.
+struct StartupSettings
+{
+    // The settings file in the per-user data folder; empty when its path cannot be formed.
+    QString iniPath;
+    // The values read, the folder values completed by ApplyFolderKeys.
+    SettingsValues values;
+    // Why the settings file was not read although something is there, in words for the user;
+    // empty when it was read or is simply missing.
+    QString notice;
+};
+
+// Reads the settings file of the per-user data folder of folders and completes the folder
+// values. Never blocks and never fails: a settings file that is no regular file, or is larger
+// than 1 MB, is not read; the defaults are used and the notice says why.
+StartupSettings ReadStartupSettings(const Folders &folders);
+
+// The index file that start-up loads: DownloadDir joined with SNPFileName. Throws as JoinPath.
+QString StartupIndexPath(const SettingsValues &settings);

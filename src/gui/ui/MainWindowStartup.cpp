@@ -42,14 +42,11 @@ void MainWindow::FormCreate()
     }
     FormResize();
 
-    StoredFolderKeys folderKeys;
-    try {
-        m_values.iniPath = IniPathFor(m_values.folders);
-        folderKeys = ReadSettings(m_values.iniPath, m_values.settings);
-    } catch (const KelvError &error) {
-        Dialogs::Error(this, error.message());
-    }
-    ApplyFolderKeys(folderKeys, m_values.folders, m_values.settings);
+    const StartupSettings startup = ReadStartupSettings(m_values.folders);
+    m_values.iniPath = startup.iniPath;
+    m_values.settings = startup.values;
+    if (!startup.notice.isEmpty())
+        Dialogs::Information(this, startup.notice);
     m_openDialogFileName = m_values.settings.SNPFileName;
 
     IndexLoad load = IndexLoad::NothingLoaded;
@@ -71,7 +68,7 @@ void MainWindow::FormCreate()
 
 MainWindow::IndexLoad MainWindow::loadStartupIndex()
 {
-    const QString indexPath = JoinPath(m_values.settings.DownloadDir, m_values.settings.SNPFileName);
+    const QString indexPath = StartupIndexPath(m_values.settings);
     switch (const PathKind kind = KindOfPath(indexPath)) {
     case PathKind::File:
         loadIndex(indexPath);
