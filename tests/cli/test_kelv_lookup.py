@@ -10,6 +10,7 @@ usage: test_kelv_lookup.py --kelv-lookup EXE --window-block EXE --index CSV --bu
 
 import argparse
 import csv
+import gzip
 import io
 import json
 import os
@@ -423,7 +424,7 @@ class TestInstalled(unittest.TestCase):
                            check=True, stdout=subprocess.DEVNULL, timeout=TIMEOUT)
             executable = os.path.join(prefix, "bin", "kelv-lookup")
             self.assertTrue(os.access(executable, os.X_OK))
-            with open(os.path.join(prefix, "share", "man", "man1", "kelv-lookup.1")) as page:
+            with gzip.open(os.path.join(prefix, "share", "man", "man1", "kelv-lookup.1.gz"), "rt") as page:
                 self.assertTrue(page.read().startswith(".TH KELV-LOOKUP 1"))
             index = ["--index", ARGS.index]
             cases = [

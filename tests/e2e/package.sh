@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from this build tree and installs it with dpkg; starts the
-# installed kelv the way its menu entry does, in an Xvfb server of its own with a home of its
-# own; opens Help | User Manual and checks that the installed help file reaches the desktop's
-# opener (a stand-in xdg-open first on the PATH records what it is asked to open); purges the
-# package and checks that none of its files is left behind.
+# Builds the Debian package from this build tree, has lintian judge it and installs it with
+# dpkg; checks its copyright file and changelog; starts the installed kelv the way its menu
+# entry does, in an Xvfb server of its own with a home of its own; opens Help | User Manual
+# and checks that the installed help file reaches the desktop's opener (a stand-in xdg-open
+# first on the PATH records what it is asked to open); purges the package and checks that
+# none of its files is left behind.
 # Needs root, and a machine where no kelv package is installed: skipped (77) otherwise.
 #
 # usage: package.sh SOURCE_DIR BUILD_DIR VERSION
@@ -50,10 +51,23 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
 done
 echo "ok: scripts/package made $(basename "$deb"), depending on the Qt 6 runtime: $depends"
 
+# Debian's own judgement of the package: no error and no warning left, each warning that
+# stays being overridden in the package with its reason.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package: $(cat "$work/lintian.log")"
+echo "ok: lintian passes the package$( [ -s "$work/lintian.log" ] && printf ', noting:\n%s' "$(cat "$work/lintian.log")")"
+
 installed=yes
 dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg -i failed: $(cat "$work/dpkg.log")"
 dpkg -L kelv >"$work/files"
 [ -f /usr/lib/kelv/kelv.pdf ] || fail "the package installs no help file beside kelv"
+head -n 1 /usr/share/doc/kelv/copyright | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the package installs no machine-readable /usr/share/doc/kelv/copyright"
+for data in data/SNP-Index.csv data/tree-trunk.tsv; do
+    grep -qx "Files: $data" /usr/share/doc/kelv/copyright || fail "the copyright file has no stanza for $data"
+done
+zcat /usr/share/doc/kelv/changelog.gz | head -n 1 | grep -q "^kelv ($version) " ||
+    fail "the package's changelog does not begin with version $version"
 echo "ok: dpkg installed kelv"
 
 # The opener that Qt hands files to on a desktop it does not know.
