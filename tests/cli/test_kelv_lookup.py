@@ -353,13 +353,22 @@ class TestCommands(unittest.TestCase):
 
     # The index the window would load
 
-    def test_index_from_the_settings_file_which_is_only_read(self):
-        folder = os.path.join(self.home_dir, "indexes")
-        os.mkdir(folder)
-        shutil.copy(ARGS.index, os.path.join(folder, "isogg.csv"))
+    def put_index(self, folder, name):
+        """Copies the test index into a new folder of the home, under the name given."""
+        path = os.path.join(self.home_dir, folder)
+        os.mkdir(path)
+        shutil.copy(ARGS.index, os.path.join(path, name))
+        return path
+
+    def settings_path(self):
+        """The settings file in the home, its folder made."""
         config = os.path.join(self.home_dir, ".config", "Dunmarrow", "KELV")
         os.makedirs(config)
-        settings = os.path.join(config, "kelv.ini")
+        return os.path.join(config, "kelv.ini")
+
+    def test_index_from_the_settings_file_which_is_only_read(self):
+        folder = self.put_index("indexes", "isogg.csv")
+        settings = self.settings_path()
         text = "[Folders]\nDownloadDir=%s\nSNPFileName=isogg.csv\n[Settings]\nWordWrap=1\n" % folder
         with open(settings, "w") as file:
             file.write(text)
@@ -372,12 +381,10 @@ class TestCommands(unittest.TestCase):
         with open(settings) as file:
             self.assertEqual(file.read(), text)
         self.assertEqual(os.stat(settings).st_mtime, 1000000000)
-        self.assertEqual(sorted(os.listdir(config)), ["kelv.ini"])
+        self.assertEqual(sorted(os.listdir(os.path.dirname(settings))), ["kelv.ini"])
 
     def test_default_index_in_downloads_creates_nothing(self):
-        downloads = os.path.join(self.home_dir, "Downloads")
-        os.mkdir(downloads)
-        shutil.copy(ARGS.index, os.path.join(downloads, "SNP-Index.csv"))
+        downloads = self.put_index("Downloads", "SNP-Index.csv")
 
         status, out, err = run(["upstream", "M269"], home=self.home_dir)
         self.assertEqual((status, err), (0, []))
@@ -390,12 +397,8 @@ class TestCommands(unittest.TestCase):
         self.assertIn(os.path.join(downloads, "SNP-Index.csv"), err[0])
 
     def test_settings_file_not_read_is_reported_and_defaults_used(self):
-        downloads = os.path.join(self.home_dir, "Downloads")
-        os.mkdir(downloads)
-        shutil.copy(ARGS.index, os.path.join(downloads, "SNP-Index.csv"))
-        config = os.path.join(self.home_dir, ".config", "Dunmarrow", "KELV")
-        os.makedirs(config)
-        settings = os.path.join(config, "kelv.ini")
+        self.put_index("Downloads", "SNP-Index.csv")
+        settings = self.settings_path()
         # The settings would name a missing index; refused, they name nothing.
         large = "[Folders]\nSNPFileName=missing.csv\n" + "; padding\n" * 120000
         for label, reason in (("a named pipe, which nobody writes", "It is a named pipe"),
