@@ -4,6 +4,7 @@
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/lookup/LookupIndex.h"
 #include "core/text/NumberFormat.h"
 
 #include <QFile>
@@ -83,4 +84,16 @@ void MeasureClean(const Dataset &dataset, const Report &report)
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("clean"), timing);
+}
+
+void MeasureLookupIndex(const Dataset &dataset, const Report &report)
+{
+    SnpGrid grid;
+    LoadCleanIndex(grid, dataset.path, kWordWrap, englishFormat());
+    const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        watch.Start();
+        const LookupIndex index(grid);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("lookup index"), timing);
 }

@@ -10,3 +10,6 @@ void MeasureLoad(const Dataset &dataset, const Report &report);
 void MeasureClean(const Dataset &dataset, const Report &report);
 // The load and the normalisation in one pass, as the window loads an index.
 void MeasureLoadAndClean(const Dataset &dataset, const Report &report);
+// The window's lookup index (the SNP names' table and the rows in haplogroup order) built over
+// a loaded index, as the window builds it on a worker after each load.
+void MeasureLookupIndex(const Dataset &dataset, const Report &report);

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -30,14 +31,27 @@
 
 namespace {
 
-using Measure = void (*)(const Dataset &, const Report &);
+struct NamedMeasure
+{
+    const char *name;
+    void (*measure)(const Dataset &, const Report &);
+};
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<Measure, 10> kMeasures = {
-    MeasureProgramMemory, MeasureLoad,    MeasureClean,        MeasureLoadAndClean, MeasureFind,
-    MeasureStartUp,       MeasureLookups, MeasureOpenBlocking, MeasureOutput,       MeasureLookupTool,
-};
+constexpr std::array<NamedMeasure, 11> kMeasures = {{
+    {"memory", MeasureProgramMemory},
+    {"load", MeasureLoad},
+    {"clean", MeasureClean},
+    {"load-clean", MeasureLoadAndClean},
+    {"lookup-index", MeasureLookupIndex},
+    {"find", MeasureFind},
+    {"start-up", MeasureStartUp},
+    {"lookups", MeasureLookups},
+    {"open", MeasureOpenBlocking},
+    {"output", MeasureOutput},
+    {"cli", MeasureLookupTool},
+}};
 
 struct DatasetKind
 {
@@ -79,14 +93,23 @@ void writeDatasetFile(const QString &path, const DatasetKind &kind)
         throw std::runtime_error("cannot copy the bundled index to " + path.toStdString());
 }
 
-void measureInThisProcess(const Dataset &dataset, const Report &report)
+// Runs the measures named in `picked`, or all of them when it is empty.
+void measureInThisProcess(const Dataset &dataset, const QStringList &picked, const Report &report)
 {
-    for (Measure measure : kMeasures)
-        measure(dataset, report);
+    for (const NamedMeasure &measure : kMeasures) {
+        if (picked.isEmpty() || picked.contains(QLatin1String(measure.name)))
+            measure.measure(dataset, report);
+    }
+}
+
+bool knowsMeasure(const QString &name)
+{
+    return std::any_of(kMeasures.begin(), kMeasures.end(),
+                       [&name](const NamedMeasure &measure) { return name == QLatin1String(measure.name); });
 }
 
 // Writes the files, then measures each in a child process.
-int measureAll(const QList<DatasetKind> &kinds, const QDir &folder, int runs,
+int measureAll(const QList<DatasetKind> &kinds, const QDir &folder, int runs, const QStringList &picked,
                const QString &tsvPath, const Report &report)
 {
     for (const DatasetKind &kind : kinds)
@@ -99,6 +122,8 @@ int measureAll(const QList<DatasetKind> &kinds, const QDir &folder, int runs,
             arguments << QStringLiteral("--runs") << QString::number(runs);
         if (!tsvPath.isEmpty())
             arguments << QStringLiteral("--tsv") << tsvPath;
+        for (const QString &name : picked)
+            arguments << QStringLiteral("--pick") << name;
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), arguments);
@@ -151,7 +176,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption measureOption(QStringLiteral("measure"),
         QStringLiteral("Measure <file> as the one --only data set, in this process."),
         QStringLiteral("file"));
-    parser.addOptions({keepOption, onlyOption, runsOption, tsvOption, measureOption});
+    const QCommandLineOption pickOption(QStringLiteral("pick"),
+        QStringLiteral("Run only this measure (may be repeated): memory, load, clean, load-clean, "
+                       "lookup-index, find, start-up, lookups, open, output or cli."),
+        QStringLiteral("measure"));
+    parser.addOptions({keepOption, onlyOption, runsOption, tsvOption, measureOption, pickOption});
     parser.process(app);
 
     QList<DatasetKind> kinds;
@@ -165,6 +194,13 @@ int main(int argc, char *argv[])
     }
     if (kinds.isEmpty())
         kinds = QList<DatasetKind>(kDatasets.begin(), kDatasets.end());
+    const QStringList picked = parser.values(pickOption);
+    for (const QString &name : picked) {
+        if (!knowsMeasure(name)) {
+            std::fprintf(stderr, "kelv-bench: unknown measure %s\n", qPrintable(name));
+            return 2;
+        }
+    }
     const int runs = parser.value(runsOption).toInt();
     const QString tsvPath = parser.value(tsvOption);
     const Report report(tsvPath);
@@ -177,7 +213,7 @@ int main(int argc, char *argv[])
             }
             const Dataset dataset{QLatin1String(kinds.first().name), parser.value(measureOption),
                                   runs > 0 ? runs : kinds.first().runs};
-            measureInThisProcess(dataset, report);
+            measureInThisProcess(dataset, picked, report);
             return 0;
         }
         std::optional<QTemporaryDir> temporary;
@@ -190,7 +226,7 @@ int main(int argc, char *argv[])
         } else if (!QDir().mkpath(folder)) {
             throw std::runtime_error("cannot make " + folder.toStdString());
         }
-        return measureAll(kinds, QDir(folder), runs, tsvPath, report);
+        return measureAll(kinds, QDir(folder), runs, picked, tsvPath, report);
     } catch (const KelvError &error) {
         std::fprintf(stderr, "kelv-bench: %s\n", qPrintable(error.message()));
     } catch (const std::exception &error) {
