@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <QStringView>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 class SnpGrid;
@@ -16,19 +17,22 @@ public:
     explicit DownstreamIndex(const SnpGrid &indexGrid);
 
     // The downstream list of the haplogroup as the result grid holds it after a lookup: the
-    // rows that FillDownstreamList copies (every row whose haplogroup begins with it, the
-    // first kDownstreamRowLimit - 1 in index order, less the rows at their end whose SNP cell
-    // is empty), in the order in which sorting them by haplogroup leaves them. With tree,
-    // only the rows whose haplogroup lies at or below it (see LiesAtOrBelow).
+    // rows that FillDownstreamList copies (DownstreamRowsInIndexOrder), in the order in which
+    // sorting them by haplogroup leaves them. With tree, only the rows whose haplogroup lies
+    // at or below it (see LiesAtOrBelow).
     std::vector<int> Rows(QStringView haplogroup, bool tree) const;
+
+    // How many index rows are downstream of the haplogroup, as CountDownstreamRows counts them.
+    std::size_t CountRows(QStringView haplogroup) const;
 
 private:
     std::vector<int> rowsByScan(QStringView haplogroup, bool tree) const;
+    // The ranks of the haplogroups downstream of the haplogroup: [first, last).
+    std::pair<std::size_t, std::size_t> groupRange(QStringView haplogroup) const;
 
     const SnpGrid &m_grid;
-    // The distinct haplogroups, each once.
-    QString m_store;
-    // The distinct haplogroups (views of m_store) in sort order, and where the rows of each begin in m_order.
+    // The distinct haplogroups (views of the grid's cells) in sort order, and where the rows
+    // of each begin in m_order.
     std::vector<QStringView> m_haplogroups;
     std::vector<int> m_groupStart;
     // Every data row, by haplogroup, rows of one haplogroup in index order.

@@ -4,39 +4,49 @@
 #include "core/index/SnpGrid.h"
 #include "core/lookup/LookupIndex.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr std::size_t kMostListed = kDownstreamRowLimit - 1;
 
-// QStringView::startsWith says a null text does not begin with an empty one; here the empty
-// haplogroup begins every text. A plain loop: it runs on every index row, and most rows
-// differ from the prefix within its first few code units.
-bool beginsWith(QStringView text, QStringView prefix)
+} // namespace
+
+bool BeginsWithHaplogroup(QStringView rowHaplogroup, QStringView haplogroup)
 {
-    if (text.size() < prefix.size())
+    // Not QStringView::startsWith, which says a null text does not begin with an empty one. A
+    // plain loop: it runs on every index row, and most rows differ from the haplogroup within
+    // its first few code units.
+    if (rowHaplogroup.size() < haplogroup.size())
         return false;
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
-        if (text[i] != prefix[i])
+    for (qsizetype i = 0; i < haplogroup.size(); ++i) {
+        if (rowHaplogroup[i] != haplogroup[i])
             return false;
     }
     return true;
 }
 
-// The matching rows in index order, as many as the result grid can hold.
-std::vector<int> scanForRows(const SnpGrid &indexGrid, QStringView haplogroup)
+std::size_t CountDownstreamRows(const SnpGrid &indexGrid, QStringView haplogroup)
+{
+    std::size_t count = 0;
+    const int indexRows = indexGrid.RowCount();
+    for (int row = 1; row < indexRows; ++row) {
+        if (BeginsWithHaplogroup(indexGrid.CellView(SnpColumn::Haplogroup, row), haplogroup))
+            ++count;
+    }
+    return count;
+}
+
+std::vector<int> DownstreamRowsInIndexOrder(const SnpGrid &indexGrid, QStringView haplogroup)
 {
     std::vector<int> rows;
     const int indexRows = indexGrid.RowCount();
     for (int row = 1; row < indexRows && rows.size() < kMostListed; ++row) {
-        if (beginsWith(indexGrid.CellView(SnpColumn::Haplogroup, row), haplogroup))
+        if (BeginsWithHaplogroup(indexGrid.CellView(SnpColumn::Haplogroup, row), haplogroup))
             rows.push_back(row);
     }
+    while (!rows.empty() && indexGrid.CellView(SnpColumn::Snp, rows.back()).isEmpty())
+        rows.pop_back();
     return rows;
 }
-
-} // namespace
 
 int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView haplogroup)
 {
@@ -46,16 +56,9 @@ int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView hapl
 
     // With the lookup index the rows are read off the rows in haplogroup order, already as
     // the sort will leave them; else a scan finds them in index order.
-    std::vector<int> rows;
     const LookupIndex *lookup = indexGrid.LookupIndexOrNull();
-    if (lookup) {
-        rows = lookup->Downstream().Rows(haplogroup, false);
-    } else {
-        rows = scanForRows(indexGrid, haplogroup);
-        // The list ends with its last row whose SNP cell is not empty.
-        while (!rows.empty() && indexGrid.CellView(SnpColumn::Snp, rows.back()).isEmpty())
-            rows.pop_back();
-    }
+    const std::vector<int> rows =
+        lookup ? lookup->Downstream().Rows(haplogroup, false) : DownstreamRowsInIndexOrder(indexGrid, haplogroup);
 
     resultGrid.Clear();
     resultGrid.ClearSortColumn();

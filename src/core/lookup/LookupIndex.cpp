@@ -4,27 +4,11 @@
 #include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/SnpNameKey.h"
-#include "core/text/Scanning.h"
 #include "core/text/Trim.h"
 
 #include <algorithm>
 
 namespace {
-
-template<typename T>
-void prefetchForWrite(const T *address)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(address, 1);
-#else
-    Q_UNUSED(address);
-#endif
-}
-
-quint8 tagOf(quint64 hash)
-{
-    return static_cast<quint8>(hash);
-}
 
 QStringView snpKeyOf(const SnpGrid &grid, int row)
 {
@@ -34,6 +18,7 @@ QStringView snpKeyOf(const SnpGrid &grid, int row)
 } // namespace
 
 LookupIndex::LookupIndex(const SnpGrid &grid)
+    : m_firstRowOfSnp(0, RowHash{&grid}, RowEqual{&grid})
 {
     // The two parts read the grid only, and each writes its own members.
     RunParts(2, [this, &grid](int part, int) {
@@ -44,62 +29,39 @@ LookupIndex::LookupIndex(const SnpGrid &grid)
     });
 }
 
-std::size_t LookupIndex::slotOf(quint64 hash) const
+std::size_t LookupIndex::RowHash::operator()(quint32 row) const
 {
-    // The high half of the hash scaled to the table's size.
-    return std::size_t(((hash >> 32) * quint64(m_snpRows.size())) >> 32);
+    return SnpNameHash()(snpKeyOf(*grid, int(row)));
+}
+
+std::size_t LookupIndex::RowHash::operator()(const NameInGrid &name) const
+{
+    return SnpNameHash()(name.name);
+}
+
+bool LookupIndex::RowEqual::operator()(quint32 a, quint32 b) const
+{
+    return SnpNameEqual()(snpKeyOf(*grid, int(a)), snpKeyOf(*grid, int(b)));
+}
+
+bool LookupIndex::RowEqual::operator()(quint32 row, const NameInGrid &name) const
+{
+    return SnpNameEqual()(snpKeyOf(*name.grid, int(row)), name.name);
 }
 
 void LookupIndex::buildSnpTable(const SnpGrid &grid)
 {
     const int rowCount = grid.RowCount();
-    // At most four fifths full: a probe still rarely goes far.
-    const std::size_t size = std::size_t(std::max(rowCount, 1)) * 5 / 4 + 1;
-    m_snpRows.assign(size, 0);
-    m_snpTags.assign(size, 0);
-    // Rows go in in batches whose slots are fetched ahead: the table is larger than the
-    // caches, and each insert would otherwise wait for its slot.
-    constexpr int kBatch = 16;
-    quint64 hashes[kBatch];
-    for (int batchStart = 1; batchStart < rowCount; batchStart += kBatch) {
-        const int batchEnd = std::min(rowCount, batchStart + kBatch);
-        for (int row = batchStart; row < batchEnd; ++row) {
-            hashes[row - batchStart] = HashUpperAtoZ(snpKeyOf(grid, row));
-            const std::size_t slot = slotOf(hashes[row - batchStart]);
-            prefetchForWrite(&m_snpRows[slot]);
-            prefetchForWrite(&m_snpTags[slot]);
-        }
-        for (int row = batchStart; row < batchEnd; ++row) {
-            const quint64 hash = hashes[row - batchStart];
-            const quint8 tag = tagOf(hash);
-            std::size_t slot = slotOf(hash);
-            bool known = false;
-            while (m_snpRows[slot] != 0) {
-                if (m_snpTags[slot] == tag && EqualUpperAtoZ(snpKeyOf(grid, int(m_snpRows[slot])), snpKeyOf(grid, row))) {
-                    // The first row with the name is the one looked up.
-                    known = true;
-                    break;
-                }
-                if (++slot == size)
-                    slot = 0;
-            }
-            if (!known) {
-                m_snpRows[slot] = static_cast<quint32>(row);
-                m_snpTags[slot] = tag;
-            }
-        }
-    }
+    // Room for every row at once: the table never grows, so no name is hashed again.
+    m_firstRowOfSnp.reserve(std::size_t(std::max(rowCount - 1, 0)));
+    // In index order, so that the first row of a name is the one kept.
+    ForEachNamePrefetched(
+        m_firstRowOfSnp, 1, rowCount, [&grid](int row) { return snpKeyOf(grid, row); },
+        [this](int row, const HashedSnpName &name) { m_firstRowOfSnp.insert(RowWithName{quint32(row), name.hash}); });
 }
 
 int LookupIndex::FirstRowOfSnp(const SnpGrid &grid, QStringView trimmedKey) const
 {
-    const quint64 hash = HashUpperAtoZ(trimmedKey);
-    const quint8 tag = tagOf(hash);
-    for (std::size_t slot = slotOf(hash); m_snpRows[slot] != 0;) {
-        if (m_snpTags[slot] == tag && EqualUpperAtoZ(snpKeyOf(grid, int(m_snpRows[slot])), trimmedKey))
-            return int(m_snpRows[slot]);
-        if (++slot == m_snpRows.size())
-            slot = 0;
-    }
-    return 0;
+    const auto found = m_firstRowOfSnp.find(NameInGrid{&grid, trimmedKey});
+    return found == m_firstRowOfSnp.end() ? 0 : int(*found);
 }

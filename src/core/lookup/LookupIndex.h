@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/lookup/DownstreamIndex.h"
+#include "core/lookup/SnpNameKey.h"
 
 #include <QStringView>
 
-#include <memory>
+#include <absl/container/flat_hash_set.h>
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 class SnpGrid;
 
@@ -27,12 +29,45 @@ public:
     const DownstreamIndex &Downstream() const { return *m_downstream; }
 
 private:
-    void buildSnpTable(const SnpGrid &grid);
-    std::size_t slotOf(quint64 hash) const;
+    // A name looked up in a grid.
+    struct NameInGrid
+    {
+        const SnpGrid *grid;
+        QStringView name;
+    };
+    // A row going in, with its name's hash.
+    struct RowWithName
+    {
+        operator quint32() const { return row; }
 
-    // Open addressing with linear probing: the row (0 for an empty slot) and eight bits of
-    // the name's hash, which spare most comparisons with other names.
-    std::vector<quint32> m_snpRows;
-    std::vector<quint8> m_snpTags;
+        quint32 row;
+        std::size_t hash;
+    };
+
+    // The table holds row numbers and tells them apart by the SNP names in the grid it is
+    // built over: four bytes a slot, where a table of names would hold a 16-byte view each.
+    struct RowHash
+    {
+        using is_transparent = void;
+        const SnpGrid *grid;
+        std::size_t operator()(quint32 row) const;
+        std::size_t operator()(const NameInGrid &name) const;
+        std::size_t operator()(const RowWithName &row) const { return row.hash; }
+        std::size_t operator()(const HashedSnpName &name) const { return name.hash; }
+    };
+    struct RowEqual
+    {
+        using is_transparent = void;
+        const SnpGrid *grid;
+        bool operator()(quint32 a, quint32 b) const;
+        bool operator()(quint32 row, const NameInGrid &name) const;
+        bool operator()(const NameInGrid &name, quint32 row) const { return (*this)(row, name); }
+        bool operator()(quint32 a, const RowWithName &b) const { return (*this)(a, b.row); }
+        bool operator()(const RowWithName &a, quint32 b) const { return (*this)(a.row, b); }
+    };
+
+    void buildSnpTable(const SnpGrid &grid);
+
+    absl::flat_hash_set<quint32, RowHash, RowEqual> m_firstRowOfSnp;
     std::unique_ptr<DownstreamIndex> m_downstream;
 };

@@ -11,27 +11,19 @@
 
 namespace {
 
-
-// The distinct keys still looked for, in an open-addressing table. Most index names are none
-// of them: a bit set, small enough to stay in the first-level cache and indexed by a hash of
-// only the length and the first and last two code units, turns those away before their whole
-// hash is worked out.
+// The distinct keys looked for, each with its position. Most index names are none of them: a
+// bit set, small enough to stay in the first-level cache and indexed by a hash of only the
+// length and the first and last two code units, turns those away before their whole hash is
+// worked out.
 class KeyTable
 {
 public:
-    explicit KeyTable(const std::vector<QStringView> &keys) : m_keys(keys)
+    explicit KeyTable(const std::vector<QStringView> &keys)
     {
-        std::size_t slotCount = 16;
-        while (slotCount < 2 * keys.size())
-            slotCount *= 2;
-        m_slots.assign(slotCount, -1);
-        m_mask = slotCount - 1;
+        m_positions.reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             m_filter->set(quickHash(keys[i]));
-            std::size_t slot = HashUpperAtoZ(keys[i]) & m_mask;
-            while (m_slots[slot] >= 0)
-                slot = (slot + 1) & m_mask;
-            m_slots[slot] = static_cast<int>(i);
+            m_positions.try_emplace(keys[i], static_cast<int>(i));
         }
     }
 
@@ -40,11 +32,8 @@ public:
     {
         if (!m_filter->test(quickHash(text)))
             return -1;
-        for (std::size_t slot = HashUpperAtoZ(text) & m_mask; m_slots[slot] >= 0; slot = (slot + 1) & m_mask) {
-            if (EqualUpperAtoZ(m_keys[m_slots[slot]], text))
-                return m_slots[slot];
-        }
-        return -1;
+        const auto found = m_positions.find(text);
+        return found == m_positions.end() ? -1 : found->second;
     }
 
 private:
@@ -61,9 +50,7 @@ private:
         return static_cast<std::size_t>(((ends ^ quint64(size)) * 0x9E3779B97F4A7C15ull) >> 48);
     }
 
-    std::vector<QStringView> m_keys;
-    std::vector<int> m_slots;
-    std::size_t m_mask = 0;
+    SnpNameMap<int> m_positions;
     std::unique_ptr<std::bitset<kFilterBits>> m_filter = std::make_unique<std::bitset<kFilterBits>>();
 };
 
@@ -123,23 +110,19 @@ std::vector<int> firstRowsOf(const SnpGrid &grid, const KeyTable &table, std::si
 
 std::vector<SnpMatch> LookUpSnps(const SnpGrid &indexGrid, const QStringList &names)
 {
-    // Names that are equal under the lookup's rule share one key and one answer.
+    // Names that are equal under the lookup's rule share one key and one answer, and each key
+    // is looked up once, however often its name comes.
     std::vector<QStringView> keys;
     std::vector<int> keyOfName;
     {
-        std::vector<QStringView> trimmed;
-        for (const QString &name : names)
-            trimmed.push_back(TrimControls(name));
-        const KeyTable all(trimmed);
-        for (std::size_t i = 0; i < trimmed.size(); ++i) {
-            // The table holds every name; the first of equal names stands for them all.
-            const int first = all.find(trimmed[i]);
-            if (static_cast<std::size_t>(first) == i) {
-                keyOfName.push_back(static_cast<int>(keys.size()));
-                keys.push_back(trimmed[i]);
-            } else {
-                keyOfName.push_back(keyOfName[first]);
-            }
+        SnpNameMap<int> keyOfText;
+        keyOfText.reserve(std::size_t(names.size()));
+        for (const QString &name : names) {
+            const QStringView trimmed = TrimControls(name);
+            const auto [key, isNew] = keyOfText.try_emplace(trimmed, static_cast<int>(keys.size()));
+            if (isNew)
+                keys.push_back(trimmed);
+            keyOfName.push_back(key->second);
         }
     }
 
