@@ -177,6 +177,8 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
     report.AddTiming(dataset.name, QStringLiteral("cli downstream 1000"), lists);
 
     const NullOutput null;
+    // Names not found, and lists cut at their limit (R1b's), are named on standard error.
+    const QuietErrors quiet(null);
     const Timing written = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         Output out(null.fd());
         CommandOutput output{out, OutputFormat::Tsv};
@@ -187,7 +189,6 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
     report.AddTiming(dataset.name, QStringLiteral("cli downstream+out"), written);
 
     const std::vector<TestResult> results = terminalResults(grid);
-    const QuietErrors quiet(null);
     const Timing terminal = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         Output out(null.fd());
         CommandOutput output{out, OutputFormat::Tsv};

@@ -5,6 +5,7 @@
 #include "cli/IndexSource.h"
 #include "cli/ListInput.h"
 #include "cli/LookupMessages.h"
+#include "cli/Messages.h"
 #include "cli/Output.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/DownstreamIndex.h"
@@ -14,11 +15,11 @@
 #include "core/text/Trim.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <optional>
 
 namespace {
-
 
 QStringList namesToLookUp(const CommandLine &line)
 {
@@ -42,10 +43,15 @@ QStringList namesToLookUp(const CommandLine &line)
 
 // A list as the output shows it, without the name column, and with the title line in the
 // table format or when one name is looked up; rowEnds holds the position after each row.
+// downstreamRows counts every index row downstream of the haplogroup, those past the cut of a
+// long list included.
 struct ListText
 {
     QString text;
     std::vector<qsizetype> rowEnds;
+    std::size_t downstreamRows = 0;
+
+    bool isCut() const { return downstreamRows > std::size_t(kDownstreamRowLimit - 1); }
 };
 
 // The lists of the distinct haplogroups, each made and written out once however many names
@@ -71,8 +77,11 @@ public:
     const ListText &take(int id)
     {
         std::optional<ListText> &list = m_texts[id];
-        if (!list)
-            list = m_index ? render(m_grid, m_index->Rows(m_haplogroups[id], m_tree)) : renderWindowList(id);
+        if (!list) {
+            const QString &haplogroup = m_haplogroups[id];
+            list = m_index ? render(m_grid, m_index->Rows(haplogroup, m_tree)) : renderWindowList(id);
+            list->downstreamRows = m_index ? m_index->CountRows(haplogroup) : CountDownstreamRows(m_grid, haplogroup);
+        }
         return *list;
     }
 
@@ -167,6 +176,12 @@ void WriteDownstream(SnpGrid &indexGrid, const QStringList &names, bool tree, Co
             continue;
         const int row = matches[i].row;
         const ListText &list = texts.take(idOfName[i]);
+        if (list.isCut()) {
+            const QLocale english(QLocale::English, QLocale::UnitedStates);
+            PrintMessage(QStringLiteral("%1: list cut at the first %2 of %3 SNPs downstream, in index order")
+                             .arg(ShownName(names[i]), english.toString(kDownstreamRowLimit - 1),
+                                  english.toString(qulonglong(list.downstreamRows))));
+        }
         switch (output.format) {
         case OutputFormat::Table:
             if (!first)
@@ -193,7 +208,7 @@ void WriteDownstream(SnpGrid &indexGrid, const QStringList &names, bool tree, Co
         case OutputFormat::Json:
             if (several)
                 text.append(first ? QLatin1String("\n") : QLatin1String(",\n"));
-            AppendJsonListHead(text, names[i], indexGrid, row);
+            AppendJsonListHead(text, names[i], indexGrid, row, list.isCut());
             text.append(list.text);
             text.append(u'}');
             break;

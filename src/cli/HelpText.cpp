@@ -35,7 +35,8 @@ const char kDownstreamHelp[] = R"(Usage: kelv-lookup downstream [--tree] [NAME..
 
 For each NAME, the SNP's downstream list exactly as the window lists it: every SNP
 whose haplogroup begins with the SNP's haplogroup, sorted by haplogroup, at most
-249,999. With no NAME, the names are read from standard input, one a line.
+249,999 (a list cut there is named on standard error). With no NAME, the names are
+read from standard input, one a line (LF, CR or CR LF).
 
 A name is looked up as the window does (blanks at both ends and the case of a to z
 ignored); a name that no SNP has is looked up among the Other Names.
@@ -44,7 +45,8 @@ ignored); a name that no SNP has is looked up among the Other Names.
             tree: J2a1 then takes J2a1a but not J2a10, B takes B2 but not BT
 
 tsv gives the window's clipboard text with LF line ends. With several names, tsv and
-csv add a first column with the name, and json gives an array of objects.
+csv add a first column with the name, and json gives an array of objects. A json
+list has the keys name, snp, haplogroup, truncated (true for a cut list) and rows.
 
 Example:
   kelv-lookup downstream --tree --format json M269 L21

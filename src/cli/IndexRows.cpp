@@ -50,7 +50,7 @@ void AppendJsonRows(QString &text, const SnpGrid &grid, const std::vector<int> &
     text.append(rows.empty() ? QLatin1String("]") : QLatin1String("\n]"));
 }
 
-void AppendJsonListHead(QString &text, QStringView name, const SnpGrid &grid, int row)
+void AppendJsonListHead(QString &text, QStringView name, const SnpGrid &grid, int row, std::optional<bool> truncated)
 {
     text.append(QLatin1String("{\"name\": "));
     AppendJsonString(text, name);
@@ -58,5 +58,7 @@ void AppendJsonListHead(QString &text, QStringView name, const SnpGrid &grid, in
     AppendJsonString(text, grid.CellView(SnpColumn::Snp, row));
     text.append(QLatin1String(", \"haplogroup\": "));
     AppendJsonString(text, grid.CellView(SnpColumn::Haplogroup, row));
+    if (truncated)
+        text.append(*truncated ? QLatin1String(", \"truncated\": true") : QLatin1String(", \"truncated\": false"));
     text.append(QLatin1String(", \"rows\": "));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 class Output;
@@ -22,5 +23,7 @@ void WriteJsonRows(Output &out, const SnpGrid &grid, const std::vector<int> &row
 void AppendJsonRows(QString &text, const SnpGrid &grid, const std::vector<int> &rows, const AfterRow &afterRow);
 
 // Appends the beginning of the JSON object of a list looked up by a name: the keys name (as
-// looked up), snp and haplogroup (of the SNP's row) and the key rows, whose value follows.
-void AppendJsonListHead(QString &text, QStringView name, const SnpGrid &grid, int row);
+// looked up), snp and haplogroup (of the SNP's row), truncated when given (whether the list
+// was cut at its limit) and the key rows, whose value follows.
+void AppendJsonListHead(QString &text, QStringView name, const SnpGrid &grid, int row,
+                        std::optional<bool> truncated = std::nullopt);

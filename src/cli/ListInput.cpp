@@ -53,9 +53,14 @@ bool holdsBinary(QStringView text)
     return false;
 }
 
+// Reads the bytes a block at a time. Unless they begin with a UTF-16 byte-order mark, each
+// block is decoded as UTF-8 as it comes, so that bytes that are not text end the reading at
+// their block, however much follows.
 QByteArray readBytes(QFile &file, const QString &path)
 {
     QByteArray bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    qsizetype decoded = 0;
     while (true) {
         const qsizetype held = bytes.size();
         bytes.resize(held + kReadBlock);
@@ -65,10 +70,15 @@ QByteArray readBytes(QFile &file, const QString &path)
             throw KelvError(QStringLiteral("Cannot read %1. %2").arg(sourceName(path), file.errorString()));
         if (got == 0)
             return bytes;
+        // Two bytes tell whether a UTF-16 mark is there.
+        if (bytes.size() >= 2 && !startsWithUtf16Mark(bytes)) {
+            const QString block = utf8.decode(QByteArrayView(bytes).sliced(decoded));
+            decoded = bytes.size();
+            if (utf8.hasError() || holdsBinary(block))
+                notText(path);
+        }
         if (bytes.size() > kMaxListBytes)
             throw KelvError(QStringLiteral("%1 holds more than 64 MiB").arg(sourceName(path)));
-        if (!startsWithUtf16Mark(bytes) && QByteArrayView(bytes).sliced(held).contains('\0'))
-            notText(path);
     }
 }
 
@@ -111,10 +121,14 @@ bool ListComesFromTerminal(const QString &path)
 QStringList NamesOfLines(QStringView text)
 {
     QStringList names;
-    for (const QStringView line : text.tokenize(u'\n')) {
-        const QStringView name = TrimControls(line);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        const QStringView name = TrimControls(text.sliced(start, i - start));
         if (!name.isEmpty())
             names.append(name.toString());
+        start = i + 1;
     }
     return names;
 }

@@ -19,6 +19,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 ARGS = None
@@ -52,6 +53,20 @@ def run(arguments, stdin=None, home=None, executable=None, input_bytes=None):
         timeout=TIMEOUT,
     )
     return process.returncode, process.stdout.decode("utf-8"), process.stderr.decode("utf-8").splitlines()
+
+
+def write_until_closed(pipe, block):
+    """Writes the block to the pipe again and again until its reader goes away."""
+    try:
+        while True:
+            pipe.write(block)
+    except (BrokenPipeError, ValueError):
+        pass
+    finally:
+        try:
+            pipe.close()
+        except BrokenPipeError:
+            pass
 
 
 def lookup(*arguments, **keywords):
@@ -152,6 +167,33 @@ class TestCommands(unittest.TestCase):
         status, out, err = lookup("downstream", stdin="\r\n  M269 \r\n\r\nL21\r\n")
         self.assertEqual((status, err), (0, []))
         self.assertEqual(out, lookup("downstream", "M269", "L21")[1])
+
+    def test_line_ends_split_names_alike_in_every_command(self):
+        for label, data in (("LF", b"M269\nL21\n"), ("CR LF", b"M269\r\nL21\r\n"), ("CR", b"M269\rL21\r")):
+            with self.subTest(label):
+                status, out, err = lookup("downstream", "--format", "json", input_bytes=data)
+                self.assertEqual((status, err), (0, []))
+                self.assertEqual([entry["name"] for entry in json.loads(out)], ["M269", "L21"])
+                status, out, err = lookup("terminal", "--format", "json", input_bytes=data)
+                self.assertEqual((status, err), (0, []))
+                self.assertEqual(json.loads(out)["path"], ["M269", "L21"])
+
+    def test_a_list_cut_at_its_limit_says_so(self):
+        # 250,100 SNPs of R1b and its branch R1ba: the list of R1b is cut at 249,999 rows.
+        lines = ["SNP,Haplogroup,Other Names,rs-number,Location,Mutation"]
+        lines += ["S%d,R1b%s,,,," % (i, "a" if i % 2 else "") for i in range(250100)]
+        index = self.write("long.csv", "\r\n".join(lines) + "\r\n")
+        cut = "S0: list cut at the first 249,999 of 250,100 SNPs downstream, in index order"
+
+        status, out, err = run(["--index", index, "--format", "json", "downstream", "S0", "S1"])
+        self.assertEqual((status, err), (0, [cut]))
+        self.assertEqual([(entry["name"], entry["truncated"], len(entry["rows"])) for entry in json.loads(out)],
+                         [("S0", True, 249999), ("S1", False, 125050)])
+        status, out, err = run(["--index", index, "downstream", "S0"])
+        self.assertEqual((status, err), (0, [cut]))
+        self.assertEqual(len(tsv_rows(out)), 1 + 249999)
+        entry = json.loads(run(["--index", index, "--format", "json", "downstream", "S1"])[1])
+        self.assertFalse(entry["truncated"])
 
     def test_other_names(self):
         index = self.write("alias.csv", ALIAS_INDEX)
@@ -301,6 +343,25 @@ class TestCommands(unittest.TestCase):
                                      capture_output=True, timeout=TIMEOUT)
         self.assertEqual(process.returncode, 2)
         self.assertEqual(len(process.stderr.splitlines()), 1)
+
+    def test_endless_non_utf8_input_is_not_text(self):
+        # Latin-1 names without end: refused as not text at once, not read up to the size
+        # limit and refused as too large.
+        for command in ("downstream", "terminal"):
+            with self.subTest(command=command):
+                process = subprocess.Popen([ARGS.kelv_lookup, "--index", ARGS.index, command],
+                                           stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                writer = threading.Thread(target=write_until_closed, args=(process.stdin, b"\xe9t\xe9 M269\n" * 4096))
+                writer.start()
+                err = process.stderr.read()
+                out = process.stdout.read()
+                process.wait(timeout=TIMEOUT)
+                writer.join(timeout=TIMEOUT)
+                process.stderr.close()
+                process.stdout.close()
+                self.assertEqual((process.returncode, out), (2, b""))
+                self.assertEqual(err.decode("utf-8").splitlines(),
+                                 ["kelv-lookup: standard input is not a text of names"])
 
     def test_closed_pipe_ends_quietly(self):
         process = subprocess.Popen([ARGS.kelv_lookup, "--index", ARGS.index, "--format", "json", "find", "1"],
