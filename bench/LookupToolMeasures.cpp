@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kDownstreamNames = 1000;
 constexpr int kTerminalResults = 500;
+constexpr int kUnknownNames = 200000;
 
 // The output of the commands, thrown away.
 class NullOutput
@@ -188,6 +189,25 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
     });
     report.AddTiming(dataset.name, QStringLiteral("cli downstream+out"), written);
 
+    // 200,000 names that the index lacks, once all alike and once all different: each
+    // distinct name is looked up once, so the two take about as long.
+    const auto unknownNames = [&](bool alike) {
+        Output out(null.fd());
+        CommandOutput output{out, OutputFormat::Tsv};
+        QStringList unknown;
+        for (int i = 0; i < kUnknownNames; ++i)
+            unknown.append(alike ? QStringLiteral("NOPE") : QStringLiteral("NOPE%1").arg(i));
+        return TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+            watch.Start();
+            WriteDownstream(grid, unknown, false, output);
+            watch.Stop();
+        });
+    };
+    const Timing alike = unknownNames(true);
+    report.AddTiming(dataset.name, QStringLiteral("cli 200,000 names alike"), alike);
+    const Timing different = unknownNames(false);
+    report.AddTiming(dataset.name, QStringLiteral("cli 200,000 names differ"), different);
+
     const std::vector<TestResult> results = terminalResults(grid);
     const Timing terminal = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         Output out(null.fd());
@@ -217,4 +237,5 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
     std::printf("%-8s %lld rows listed for the 1000 names\n", qPrintable(dataset.name), static_cast<long long>(listed));
     printRatio(dataset.name, "(cli load + downstream 1000) / cli load", (load.bestMs + lists.bestMs) / load.bestMs, 1.5);
     printRatio(dataset.name, "(cli load + downstream+out) / cli load", (load.bestMs + written.bestMs) / load.bestMs, 1.5);
+    printRatio(dataset.name, "(200,000 names alike) / (200,000 names differ)", alike.bestMs / different.bestMs, 1.5);
 }
