@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QtTest>
 
 #include <functional>
@@ -39,16 +41,28 @@ bool shownAsTyped(const QWidget *widget)
     return qobject_cast<const QTextEdit *>(widget) != nullptr;
 }
 
+bool fits(const QSizeF &needed, const QSize &area)
+{
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
 // Whether the text fits the widget, none of it cut at an edge.
 bool shownWhole(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-        const QRect area = label->contentsRect();
-        return area.contains(label->fontMetrics().boundingRect(area, Qt::TextWordWrap, label->text()));
+        // Laid out as a label lays out its text: wrapped between words only, when at all.
+        QTextDocument laidOut;
+        laidOut.setDocumentMargin(0);
+        laidOut.setDefaultFont(label->font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        laidOut.setDefaultTextOption(wrapping);
+        laidOut.setPlainText(label->text());
+        laidOut.setTextWidth(label->contentsRect().width());
+        return fits(laidOut.size(), label->contentsRect().size());
     }
     const auto *edit = qobject_cast<const QTextEdit *>(widget);
-    const QSizeF needed = edit->document()->size();
-    return needed.width() <= edit->viewport()->width() && needed.height() <= edit->viewport()->height();
+    return fits(edit->document()->size(), edit->viewport()->size());
 }
 
 void addMessageBoxRows()
@@ -113,7 +127,7 @@ void TestDialogs::longPathShownWhole_data()
 void TestDialogs::longPathShownWhole()
 {
     QFETCH(ShowDialog, show);
-    const QString path = QStringLiteral("/home/ann/") + QStringLiteral("Genealogy-Y-DNA-").repeated(18)
+    const QString path = QStringLiteral("/home/ann/") + QStringLiteral("GenealogyYDNA").repeated(22)
                          + QStringLiteral("/.config/Dunmarrow/KELV/kelv.ini");
     QVERIFY(path.size() > 300);
     const QString text = QStringLiteral("Unable to write to ") + path + QStringLiteral(".\r\rSecond paragraph.");
