@@ -21,6 +21,8 @@ private slots:
     void joinPath();
     void joinPathRejectsNul_data();
     void joinPathRejectsNul();
+    void exportFolder_data();
+    void exportFolder();
 
     void initFolders_data();
     void initFolders();
@@ -97,6 +99,30 @@ void TestFolders::joinPathRejectsNul()
     } catch (const KelvError &error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid characters in path"));
     }
+}
+
+void TestFolders::exportFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("home's Desktop") << "~/Desktop" << "/home/ann/Desktop";
+    QTest::newRow("ends with a separator") << "~/Documents/Exports/" << "/home/ann/Documents/Exports/";
+    QTest::newRow("home alone") << "~" << "/home/ann";
+    QTest::newRow("home with a separator") << "~/" << "/home/ann/";
+    QTest::newRow("emptied: the Desktop default") << "" << "/home/ann/Bureau";
+    QTest::newRow("another user's home is not looked up") << "~bob/Desktop" << "~bob/Desktop";
+    QTest::newRow("tilde inside a path") << "/srv/~/exports" << "/srv/~/exports";
+    QTest::newRow("blank is a name, not empty") << " " << " ";
+    QTest::newRow("absolute path") << "/srv/exports" << "/srv/exports";
+}
+
+void TestFolders::exportFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ExportFolder(typed, QStringLiteral("/home/ann/Bureau"), QStringLiteral("/home/ann")), expected);
 }
 
 void TestFolders::initFolders_data()

@@ -73,9 +73,10 @@ void TestAboutBox::controls()
     QCOMPARE(boxControl<QLabel>(run, Controls::lblVersion)->text(), QStringLiteral("Version 2.0.1"));
     QCOMPARE(boxControl<QLabel>(run, Controls::lblBuild)->text(),
              QSysInfo::WordSize == 64 ? QStringLiteral("64-bit Version") : QStringLiteral("32-bit Version"));
-    const QString copyright = boxControl<QLabel>(run, Controls::lblCopyright)->text();
-    QVERIFY2(copyright.contains(QStringLiteral("KELV developers")) && copyright.contains(QStringLiteral("2025")),
-             qPrintable(copyright));
+    // The last year is the year of the version's release date, which the build sets.
+    const QString releaseYear = QStringLiteral(KELV_RELEASE_DATE).left(4);
+    QCOMPARE(boxControl<QLabel>(run, Controls::lblCopyright)->text(),
+             QStringLiteral("Copyright \u00A9 2024\u2013") + releaseYear + QStringLiteral(" the KELV developers"));
     QVERIFY(boxControl<QLabel>(run, Controls::lblCredits)->text().contains(QStringLiteral("KELV developers")));
     QCOMPARE(rights(run), kRightsReserved);
     QCOMPARE(boxControl<QPushButton>(run, Controls::bClose)->text(), QStringLiteral("&Ok"));

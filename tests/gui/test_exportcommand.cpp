@@ -8,6 +8,7 @@
 #include "support/ProgressCanceller.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -60,6 +61,8 @@ private slots:
     void openAfterExport_data();
     void openAfterExport();
     void headerNamesTheEntryAndNextExportReplaces();
+    void exportFolderAsTyped_data();
+    void exportFolderAsTyped();
     void missingFolderReported();
     void unwritableFolderKeepsTheOldFile();
     void cancelKeepsTheOldFile();
@@ -112,6 +115,41 @@ void TestExportCommand::headerNamesTheEntryAndNextExportReplaces()
     QCOMPARE(headerOf(window.exportPath()), QStringLiteral("Y-DNA SNP Q1 edited and its known downstream SNPs"));
     QCOMPARE(folderEntries(window.driven.home.path(QStringLiteral("Desktop"))), QStringList{"KELV.pdf"});
     QCOMPARE(window.driven.dialogs.script.shown.size(), std::size_t(0));
+}
+
+void TestExportCommand::exportFolderAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("~/Desktop") << "~/Desktop" << "Desktop";
+    QTest::newRow("~/Documents/") << "~/Documents/" << "Documents";
+    QTest::newRow("emptied") << "" << "Desktop";
+}
+
+// "~/" is the home folder and an emptied folder the Desktop; nothing lands in the working
+// folder.
+void TestExportCommand::exportFolderAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+
+    ExportWindow window;
+    window.setOpenPdf(true);
+    window.setExportDir(typed);
+    QTemporaryDir workingFolder;
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingFolder.path()));
+    const auto restore = qScopeGuard([&previousFolder] { QDir::setCurrent(previousFolder); });
+
+    window.clickExport();
+
+    const QString written = window.driven.home.path(folder + QStringLiteral("/KELV.pdf"));
+    QCOMPARE(window.driven.dialogs.shown(Kind::Error), QStringList());
+    QCOMPARE(window.driven.dialogs.opened, QStringList{written});
+    QCOMPARE(Poppler::pageCount(written), 2);
+    QCOMPARE(folderEntries(workingFolder.path()), QStringList());
+    QCOMPARE(window.driven.window->values().settings.ExportDir, typed);
 }
 
 void TestExportCommand::missingFolderReported()

@@ -2,6 +2,7 @@
 // Ok and the export folder, the download address, what every closing writes to the settings
 // file, a write that fails, and the end of the program while the dialog is open.
 #include "support/ControlNames.h"
+#include "support/FixtureFiles.h"
 #include "support/ProgramDriver.h"
 
 #include "core/config/Settings.h"
@@ -26,6 +27,9 @@ using Kind = ShownDialog::Kind;
 enum class Closing { OkButton, CloseButton, EscapeInAddressBox, AltO };
 
 enum class Ending { FileExit, AltF4, CloseButton };
+
+// How the settings file is kept from being written.
+enum class Refusal { ReadOnlyFolder, FileInFolderPlace };
 
 template<typename T = QWidget>
 T *dialogControl(const ProgramRun &run, const char *name)
@@ -99,6 +103,7 @@ bool settingOf(const SettingsValues &settings, const QString &key)
 
 Q_DECLARE_METATYPE(Closing)
 Q_DECLARE_METATYPE(Ending)
+Q_DECLARE_METATYPE(Refusal)
 
 class TestSettingsDialog : public QObject
 {
@@ -113,8 +118,11 @@ private slots:
     void exportFolderOnlyByOk();
     void downloadAddress_data();
     void downloadAddress();
+    void emptiedAddressStandsForBuiltIn();
+    void addressShowsItsStart();
     void fileLabelsFollowOpenAndOnlyANewShowing();
-    void writeRefusedKeepsDialogOpen();
+    void writeRefusedThenClosingAgainLeaves_data();
+    void writeRefusedThenClosingAgainLeaves();
     void endingTheProgramWritesNothing_data();
     void endingTheProgramWritesNothing();
 };
@@ -320,6 +328,42 @@ void TestSettingsDialog::downloadAddress()
     QCOMPARE(run.dialogs.opened.last(), written);
 }
 
+// An emptied address box stands for the built-in address: the box shows it greyed and
+// Download opens it, while the file keeps the address as the user left it, empty.
+void TestSettingsDialog::emptiedAddressStandsForBuiltIn()
+{
+    ProgramRun run;
+    run.show(Controls::MMEditSettings, run.setForm());
+    QCOMPARE(dialogControl<QLineEdit>(run, Controls::edDownloadURL)->placeholderText(), BuiltInDownloadURL());
+    dialogControl<QLineEdit>(run, Controls::edDownloadURL)->clear();
+    close(run, Closing::OkButton);
+    QVERIFY(run.settingsFile().contains("\nDownloadURL=\n"));
+
+    run.restart();
+    run.show(Controls::MMEditSettings, run.setForm());
+    auto *address = dialogControl<QLineEdit>(run, Controls::edDownloadURL);
+    QCOMPARE(address->text(), QString());
+    QCOMPARE(address->placeholderText(), BuiltInDownloadURL());
+    QTest::mouseClick(dialogControl<QPushButton>(run, Controls::bDownload), Qt::LeftButton);
+    QCOMPARE(run.dialogs.opened, QStringList{BuiltInDownloadURL()});
+}
+
+// An address wider than its box shows its start, "https://", at every showing.
+void TestSettingsDialog::addressShowsItsStart()
+{
+    const QByteArray longAddress = "https://mirror.dunmarrow.example/genealogy/y-dna/isogg/2015/downloads/SNP-Index.csv";
+    ProgramRun run("[Folders]\nDownloadURL=" + longAddress + "\n[Settings]\nShowMessage=0\n");
+    auto *address = dialogControl<QLineEdit>(run, Controls::edDownloadURL);
+    for (int showing = 0; showing < 2; ++showing) {
+        run.show(Controls::MMEditSettings, run.setForm());
+        QVERIFY(address->fontMetrics().horizontalAdvance(address->text()) > address->width());
+        // The character at the box's left edge is the address's first.
+        QCOMPARE(address->cursorPositionAt(QPoint(0, address->height() / 2)), 0);
+        address->end(false);
+        close(run, Closing::CloseButton);
+    }
+}
+
 // The labels are filled when the dialog is shown: Edit | Settings on an open dialog only
 // brings it to the front; a new showing after File | Open names the new folder and file.
 void TestSettingsDialog::fileLabelsFollowOpenAndOnlyANewShowing()
@@ -351,19 +395,44 @@ void TestSettingsDialog::fileLabelsFollowOpenAndOnlyANewShowing()
     QVERIFY(run.settingsFile().contains("\nSNPFileName=y2015.csv\n"));
 }
 
-// Root may write anywhere, so ctest runs this program as nobody.
-void TestSettingsDialog::writeRefusedKeepsDialogOpen()
+void TestSettingsDialog::writeRefusedThenClosingAgainLeaves_data()
 {
-    if (geteuid() == 0)
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<Closing>("closingAgain");
+
+    QTest::newRow("read-only folder, close button") << Refusal::ReadOnlyFolder << Closing::CloseButton;
+    QTest::newRow("read-only folder, Ok") << Refusal::ReadOnlyFolder << Closing::OkButton;
+    QTest::newRow("file in the folder's place, close button") << Refusal::FileInFolderPlace << Closing::CloseButton;
+    QTest::newRow("file in the folder's place, Escape") << Refusal::FileInFolderPlace << Closing::EscapeInAddressBox;
+    QTest::newRow("file in the folder's place, Ok") << Refusal::FileInFolderPlace << Closing::OkButton;
+}
+
+// A closing whose write fails keeps the dialog open and says how to leave it; the next
+// closing leaves without writing, the choices in effect; the closing after the next showing
+// writes again. Root may write anywhere, so ctest runs this program as nobody where it can.
+void TestSettingsDialog::writeRefusedThenClosingAgainLeaves()
+{
+    QFETCH(Refusal, refusal);
+    QFETCH(Closing, closingAgain);
+    if (refusal == Refusal::ReadOnlyFolder && geteuid() == 0)
         QSKIP("Running as root, whom file permissions do not stop; ctest runs this test as nobody "
               "when nobody can reach the build folder.");
 
     ProgramRun run(std::nullopt);
     const QString folder = QFileInfo(run.home.iniPath()).absolutePath();
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const auto restore = qScopeGuard([&folder] {
+    const auto mend = [&folder] {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
+        if (QFileInfo(folder).isFile())
+            QFile::remove(folder);
+        QDir().mkpath(folder);
+    };
+    const auto restore = qScopeGuard(mend);
+    if (refusal == Refusal::ReadOnlyFolder) {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+        writeFile(folder, "");
+    }
 
     run.show(Controls::MMEditSettings, run.setForm());
     tick(dialogControl<QCheckBox>(run, Controls::cbShowMsg));
@@ -372,12 +441,22 @@ void TestSettingsDialog::writeRefusedKeepsDialogOpen()
 
     QVERIFY(run.setForm().isVisible());
     QCOMPARE(run.dialogs.shown(Kind::Error),
-             QStringList{QStringLiteral("Unable to write to ") + run.home.iniPath() + u'.'});
-    QVERIFY(!QFile::exists(run.home.iniPath()));
+             QStringList{QStringLiteral("Unable to write to ") + run.home.iniPath()
+                         + QStringLiteral(".\r\rClose the dialog again to leave it without saving: the settings "
+                                          "stay in effect until the program ends.")});
     QCOMPARE(run.mainForm().values().settings.ExportDir, QStringLiteral("/srv/exports"));
     QCOMPARE(run.mainForm().values().settings.ShowMessage, false);
 
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    close(run, closingAgain);
+    QTRY_VERIFY(!run.setForm().isVisible());
+    QCOMPARE(run.dialogs.shown(Kind::Error).size(), 1);
+    QVERIFY(!QFileInfo(run.home.iniPath()).isFile());
+    QCOMPARE(run.mainForm().values().settings.ExportDir, QStringLiteral("/srv/exports"));
+    QCOMPARE(run.mainForm().values().settings.ShowMessage, false);
+    QCOMPARE(dialogControl<QCheckBox>(run, Controls::cbShowMsg)->isChecked(), false);
+
+    mend();
+    run.show(Controls::MMEditSettings, run.setForm());
     close(run, Closing::CloseButton);
     QVERIFY(!run.setForm().isVisible());
     QCOMPARE(run.dialogs.shown(Kind::Error).size(), 1);

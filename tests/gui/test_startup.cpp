@@ -229,6 +229,8 @@ void TestStartup::downloadAcceptedOpenCancelled_data()
     QTest::newRow("address from the settings file")
         << QByteArray("[Folders]\nDownloadURL=https://mirror.example/downloads/SNP-Index.csv\n")
         << QStringLiteral("https://mirror.example/downloads/SNP-Index.csv");
+    QTest::newRow("address emptied in the settings file") << QByteArray("[Folders]\nDownloadURL=\n")
+                                                           << BuiltInDownloadURL();
 }
 
 void TestStartup::downloadAcceptedOpenCancelled()

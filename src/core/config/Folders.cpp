@@ -102,3 +102,12 @@ QString JoinPath(QStringView first, QStringView second)
     joined += second;
     return joined;
 }
+
+QString ExportFolder(const QString &exportDir, const QString &desktopDir, const QString &homeDir)
+{
+    if (exportDir.isEmpty())
+        return desktopDir;
+    if (exportDir == u'~' || exportDir.startsWith(QStringLiteral("~/")))
+        return homeDir + exportDir.mid(1);
+    return exportDir;
+}

@@ -44,3 +44,8 @@ Folders StandardFolders();
 // Throws KelvError("Invalid characters in path") when either part holds a NUL character, the
 // one character a Linux path cannot hold.
 QString JoinPath(QStringView first, QStringView second);
+
+// The folder the PDF export writes into, from the export folder as the user typed it: a
+// leading "~/" (or a lone "~") stands for homeDir, as in a shell, and an empty text for the
+// Desktop folder, its default. Any other text is taken as it is.
+QString ExportFolder(const QString &exportDir, const QString &desktopDir, const QString &homeDir);

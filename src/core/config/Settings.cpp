@@ -15,6 +15,11 @@ QString BuiltInDownloadURL()
     return QString::fromUtf8(KELV_DOWNLOAD_URL);
 }
 
+QString DownloadURLOrBuiltIn(const QString &downloadURL)
+{
+    return downloadURL.isEmpty() ? BuiltInDownloadURL() : downloadURL;
+}
+
 QString IniPathFor(const Folders &folders)
 {
     return JoinPath(folders.AppDataDir, u"kelv.ini");

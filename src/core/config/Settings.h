@@ -8,6 +8,10 @@
 // another; set at build time by the CMake cache variable KELV_DOWNLOAD_URL.
 QString BuiltInDownloadURL();
 
+// The address that Download and the download offer open: the given one, or the built-in
+// address when it is empty, so that an emptied address box never leaves nothing to open.
+QString DownloadURLOrBuiltIn(const QString &downloadURL);
+
 // The settings values of a run. The three folder values have no default of their own: they
 // are completed from the standard folders by ApplyFolderKeys.
 struct SettingsValues

@@ -1,6 +1,8 @@
 #include "gui/config/SettingsDialog.h"
 
+#include "core/KelvError.h"
 #include "core/config/Settings.h"
+#include "gui/platform/Dialogs.h"
 #include "gui/platform/Shell.h"
 #include "gui/ui/AnchoredPanel.h"
 #include "gui/ui/GuardedCommand.h"
@@ -18,6 +20,10 @@
 namespace {
 
 constexpr QSize kClientSize(305, 319);
+
+const QString kCloseAgainNote = QStringLiteral(
+    "\r\rClose the dialog again to leave it without saving: the settings stay in effect until the program "
+    "ends.");
 
 template<typename Widget>
 Widget *named(Widget *widget, const char *name)
@@ -81,7 +87,12 @@ void SettingsDialog::buildControls()
     m_bDownload = named(new QPushButton(QStringLiteral("&Download SNP File")), "bDownload");
     m_bOk = named(new QPushButton(QStringLiteral("&Ok")), "bOk");
     m_edDownloadURL = named(new QLineEdit(BuiltInDownloadURL()), "edDownloadURL");
+    // An emptied box stands for the built-in address, which it shows greyed.
+    m_edDownloadURL->setPlaceholderText(BuiltInDownloadURL());
     m_edExportDir = named(new QLineEdit, "edExportDir");
+    // Return and keypad Enter press the focused button, as on the main window.
+    m_bDownload->setAutoDefault(true);
+    m_bOk->setAutoDefault(true);
 
     panel->place(named(new QLabel(QStringLiteral("Data file path:")), "lblDataPath"), {8, 8, 289, 17}, Anchor::Fixed);
     panel->place(m_lblCurDataPath, {8, 26, 289, 17}, Anchor::Stretches);
@@ -132,6 +143,8 @@ void SettingsDialog::FormShow()
 {
     showPath(m_lblCurDataPath, m_values.settings.DownloadDir);
     showPath(m_lblCurFileName, m_values.settings.SNPFileName);
+    // The scheme and host say most about an address: show its start, not its end.
+    m_edDownloadURL->setCursorPosition(0);
     m_cbShowMsg->setChecked(m_values.settings.ShowMessage);
     m_cbWordWrap->setChecked(m_values.settings.WordWrap);
     m_cbOpenPDF->setChecked(m_values.settings.OpenPDF);
@@ -140,7 +153,7 @@ void SettingsDialog::FormShow()
 void SettingsDialog::bDownloadClick()
 {
     // The address read at start-up, whatever the address box holds now.
-    Shell::OpenURL(m_values.settings.DownloadURL);
+    Shell::OpenURL(DownloadURLOrBuiltIn(m_values.settings.DownloadURL));
 }
 
 void SettingsDialog::bOkClick()
@@ -156,7 +169,14 @@ bool SettingsDialog::FormClose()
     SettingsValues written = m_values.settings;
     written.DownloadURL = m_edDownloadURL->text();
     written.OpenPDF = m_cbOpenPDF->isChecked();
-    return RunGuarded(this, [this, &written] { WriteSettings(m_values.iniPath, m_values.folders.AppDataDir, written); });
+    return RunGuarded(this, [this, &written] {
+        try {
+            WriteSettings(m_values.iniPath, m_values.folders.AppDataDir, written);
+        } catch (const KelvError &error) {
+            // The write error as it is always shown, then the way out of the dialog.
+            throw KelvError(Dialogs::ErrorBoxText(error.message()) + kCloseAgainNote);
+        }
+    });
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)
@@ -170,10 +190,13 @@ void SettingsDialog::showEvent(QShowEvent *event)
 
 void SettingsDialog::closeEvent(QCloseEvent *event)
 {
-    if (FormClose())
+    if (m_writeFailed || FormClose()) {
+        m_writeFailed = false;
         event->accept();
-    else
+    } else {
+        m_writeFailed = true;
         event->ignore();
+    }
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)

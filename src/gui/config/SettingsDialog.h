@@ -12,7 +12,9 @@ struct ProcessValues;
 // read the settings, shown modeless by Edit | Settings and hidden, never destroyed, when
 // closed. The three check boxes change their settings values at once; Ok applies the export
 // folder; every closing (Ok, the close button, Escape) writes the settings file, and a
-// closing whose write fails is abandoned, so the dialog stays open.
+// closing whose write fails is abandoned, so the dialog stays open. The closing after that
+// one closes it without writing, so that a settings file that cannot be written never traps
+// the user; the choices then stay in effect for this run only.
 class SettingsDialog : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ private:
     bool FormClose();
 
     ProcessValues &m_values;
+    // The last closing failed to write the settings file: the next one closes without writing.
+    bool m_writeFailed = false;
 
     QLabel *m_lblCurDataPath = nullptr;
     QLabel *m_lblCurFileName = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/platform/Dialogs.h"
 
+#include "gui/platform/MessageText.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -33,12 +35,14 @@ QString applicationTitle()
 }
 
 // Shows a message box and returns the button that closed it. The text is shown as typed: a
-// Find text or a file name holding markup keeps its brackets.
+// Find text or a file name holding markup keeps its brackets, and a long path wraps inside
+// the box instead of being cut at its edge.
 int runBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    ShowWholeText(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (buttons.testFlag(QMessageBox::No))

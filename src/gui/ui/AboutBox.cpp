@@ -16,6 +16,13 @@ const QString kRightsReserved = QStringLiteral("All rights reserved");
 
 constexpr QSize kClientSize(380, 265);
 
+// The years run from the first release to the year of this version's release date.
+QString copyrightNotice()
+{
+    const QString releaseYear = QStringLiteral(KELV_RELEASE_DATE).left(4);
+    return QStringLiteral("Copyright \u00A9 2024\u2013%1 the KELV developers").arg(releaseYear);
+}
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
     auto *result = new QLabel(text, parent);
@@ -53,12 +60,14 @@ void AboutBox::buildControls()
     lblName->setFont(nameFont);
     label(this, "lblVersion", QStringLiteral("Version " KELV_VERSION), {201, 62, 171, 20});
     m_lblBuild = label(this, "lblBuild", QString(), {201, 86, 171, 20});
-    label(this, "lblCopyright", QStringLiteral("Copyright \u00A9 2024\u20132025 the KELV developers"), {8, 156, 364, 20});
+    label(this, "lblCopyright", copyrightNotice(), {8, 156, 364, 20});
     label(this, "lblCredits", QStringLiteral("Written in C++ with Qt by the KELV developers"), {8, 178, 364, 20});
     m_lblRights = label(this, "lblRights", kRightsReserved, {8, 200, 364, 20});
 
     m_bClose = new QPushButton(QStringLiteral("&Ok"), this);
     m_bClose->setObjectName(QStringLiteral("bClose"));
+    // Return and keypad Enter press it, as on the main window.
+    m_bClose->setAutoDefault(true);
     m_bClose->setGeometry(152, 230, 76, 27);
 }
 

@@ -8,6 +8,7 @@
 #include "gui/ui/SnpGridView.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -24,7 +25,9 @@ void MainWindow::bPrintClick()
 
 void MainWindow::bExportClick()
 {
-    ExportGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), m_values.settings.ExportDir, openPdfFilesTicked());
+    const QString exportFolder =
+        ExportFolder(m_values.settings.ExportDir, m_values.folders.DesktopDir, QDir::homePath());
+    ExportGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), exportFolder, openPdfFilesTicked());
 }
 
 bool MainWindow::openPdfFilesTicked() const

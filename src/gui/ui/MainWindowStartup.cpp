@@ -88,7 +88,7 @@ MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
                              + QStringLiteral("\" not found\r\rDownload data file?");
     if (!Dialogs::Question(this, question))
         return IndexLoad::NothingLoaded;
-    Shell::OpenURL(m_values.settings.DownloadURL);
+    Shell::OpenURL(DownloadURLOrBuiltIn(m_values.settings.DownloadURL));
     Dialogs::Pause(kDownloadPauseMs);
     Dialogs::Information(this, kAfterDownloadMessage);
     if (KindOfPath(indexPath) == PathKind::File) {
