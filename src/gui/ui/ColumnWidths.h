@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/index/SnpColumn.h"
+
 #include <array>
 
-// The widths of the six SNP columns for a grid of the given width: the width less 19 for
-// the scroll bar, shared out 0.125, 0.25, 0.22, 0.125, 0.13 and 0.15 (less half a unit),
-// each stored in single precision and never negative.
-std::array<float, 6> SnpColumnWidths(double gridWidth);
+// The widths of the six SNP columns for a grid of the given width: what the vertical scroll
+// bar leaves, shared out among the columns by the room their texts take, each stored in
+// single precision and never negative.
+std::array<float, kSnpColumnCount> SnpColumnWidths(double gridWidth);
