@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     // Ties the windows to the installed menu entry kelv.desktop, its name and its icon.
     QApplication::setDesktopFileName(QStringLiteral("kelv"));
 
+    // The event loop runs the start-up sequence, then shows the main window.
     AppWindows windows;
-    windows.mainForm().show();
     return app.exec();
 }

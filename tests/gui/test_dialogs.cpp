@@ -1,14 +1,17 @@
-// The program's message boxes and its prompt, real ones: text is shown as typed, and whole.
+// The program's message boxes and its prompt, real ones: text is shown as typed, and whole;
+// and the pause of the download offer.
 #include "support/ModalDialogDriver.h"
 
 #include "gui/platform/Dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -85,7 +88,22 @@ private slots:
     void textIsShownAsTyped();
     void longPathShownWhole_data();
     void longPathShownWhole();
+    void pauseKeepsPainting();
 };
+
+namespace {
+
+// Counts the paint events it receives.
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+} // namespace
 
 void TestDialogs::textIsShownAsTyped_data()
 {
@@ -144,6 +162,32 @@ void TestDialogs::longPathShownWhole()
 
     QCOMPARE(boxes, 1);
     QCOMPARE(whole, QList<bool>{true});
+}
+
+// The pause waits its whole time while the windows go on painting: a window asked to repaint
+// during it is painted before it ends.
+void TestDialogs::pauseKeepsPainting()
+{
+    constexpr int kPauseMs = 300;
+    PaintCounter window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    int paintsBeforeEnd = -1;
+    int paintsAtStart = -1;
+    QTimer::singleShot(0, &window, [&] {
+        paintsAtStart = window.paints;
+        window.update();
+    });
+    QTimer::singleShot(kPauseMs - 50, &window, [&] { paintsBeforeEnd = window.paints; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    Dialogs::Pause(kPauseMs);
+
+    QVERIFY(elapsed.elapsed() >= kPauseMs);
+    QVERIFY(paintsAtStart >= 0);
+    QVERIFY(paintsBeforeEnd > paintsAtStart);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -199,6 +199,7 @@ void TestLayout::columnWidthsFollowTheWindow()
     ScriptedDialogs dialogs;
     dialogs.script.openFileAnswers.push_back(wideIndex);
     MainWindow window;
+    MainWindowProbes::waitForStartUp(window);
     auto *indexView = window.findChild<SnpGridView *>(QString(Controls::tmsGridSNP));
     auto *resultView = window.findChild<SnpGridView *>(QString(Controls::tmsGrid));
 

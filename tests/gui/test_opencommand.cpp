@@ -165,6 +165,7 @@ void TestOpenCommand::fileDialogSettings()
     home.installIndex();
     home.writeQuietSettings();
     MainWindow window;
+    waitForStartUp(window);
     window.show();
 
     QStringList seen;

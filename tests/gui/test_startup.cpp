@@ -51,6 +51,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void runsFromTheEventLoop();
     void indexFound_data();
     void indexFound();
     void startMessage_data();
@@ -67,6 +68,24 @@ private slots:
     void settingsFileNotRead_data();
     void settingsFileNotRead();
 };
+
+// Building the window runs none of the start-up sequence: its boxes appear, and its index is
+// read, once the event loop runs.
+void TestStartup::runsFromTheEventLoop()
+{
+    TestHome home;
+    ScriptedDialogs dialogs;
+    dialogs.script.questionAnswers = {false};
+    MainWindow window;
+
+    QVERIFY(!window.hasStartedUp());
+    QVERIFY(dialogs.script.shown.empty());
+    QCOMPARE(statusText(window), QStringLiteral("-"));
+
+    waitForStartUp(window);
+    QCOMPARE(dialogs.shown(Kind::Question), QStringList{question(QStringLiteral("SNP-Index.csv"))});
+    QCOMPARE(statusText(window), QStringLiteral("SNP-Index.csv:       0 entries"));
+}
 
 void TestStartup::indexFound_data()
 {
@@ -120,6 +139,7 @@ void TestStartup::indexFound()
     }
     ScriptedDialogs dialogs;
     MainWindow window;
+    waitForStartUp(window);
 
     QVERIFY(dialogs.script.shown.empty());
     QVERIFY(dialogs.opened.isEmpty());
@@ -166,6 +186,7 @@ void TestStartup::startMessage()
         writeFile(home.iniPath(), settingsFile);
     ScriptedDialogs dialogs;
     MainWindow window;
+    waitForStartUp(window);
     // Shown when the window is shown, not while it is created.
     QVERIFY(dialogs.script.shown.empty());
 
@@ -211,6 +232,7 @@ void TestStartup::downloadDeclined()
     ScriptedDialogs dialogs;
     dialogs.script.questionAnswers = {false};
     MainWindow window;
+    waitForStartUp(window);
 
     QCOMPARE(dialogs.kindsShown(), QList<Kind>{Kind::Question});
     QCOMPARE(dialogs.shown(Kind::Question), QStringList{expectedQuestion});
@@ -245,6 +267,7 @@ void TestStartup::downloadAcceptedOpenCancelled()
     dialogs.script.questionAnswers = {true};
     dialogs.script.openFileAnswers = {QString()};
     MainWindow window;
+    waitForStartUp(window);
 
     QVERIFY(expectedAddress.startsWith(QStringLiteral("https://")));
     QVERIFY(expectedAddress.endsWith(QStringLiteral("/downloads/SNP-Index.csv")));
@@ -282,6 +305,7 @@ void TestStartup::downloadAcceptedFileArrivesBeforeOk()
         box->button(box->text() == kAfterDownloadMessage ? QMessageBox::Ok : QMessageBox::Yes)->click();
     });
     MainWindow window;
+    waitForStartUp(window);
 
     QCOMPARE(boxes, (QStringList{question(QStringLiteral("SNP-Index.csv")), kAfterDownloadMessage}));
     QCOMPARE(recorder.opened, QStringList{BuiltInDownloadURL()});
@@ -302,6 +326,7 @@ void TestStartup::downloadAcceptedOpenPicksFile()
     dialogs.script.questionAnswers = {true};
     dialogs.script.openFileAnswers = {picked};
     MainWindow window;
+    waitForStartUp(window);
 
     QCOMPARE(dialogs.kindsShown(), (QList<Kind>{Kind::Question, Kind::Pause, Kind::Information, Kind::OpenFile}));
     QCOMPARE(window.values().settings.DownloadDir, folder + u'/');
@@ -313,6 +338,7 @@ void TestStartup::downloadAcceptedOpenPicksFile()
     ScriptedDialogs laterDialogs;
     laterDialogs.script.openFileAnswers = {picked};
     MainWindow other;
+    waitForStartUp(other);
     QCOMPARE(other.indexGrid().RowCount(), 1);
     trigger(other, Controls::MMFileOpen);
     QCOMPARE(rowsOf(window.indexGrid()), rowsOf(other.indexGrid()));
@@ -326,6 +352,7 @@ void TestStartup::emptyIndexFile()
     writeFile(home.downloads() + QStringLiteral("/SNP-Index.csv"), "");
     ScriptedDialogs dialogs;
     MainWindow window;
+    waitForStartUp(window);
 
     // Reported, and start-up goes on with an empty index.
     QCOMPARE(dialogs.kindsShown(), QList<Kind>{Kind::Error});
@@ -366,6 +393,7 @@ void TestStartup::notAFileAtIndexPath()
         QVERIFY(QFile::link(indexPath, indexPath));
     ScriptedDialogs dialogs;
     MainWindow window;
+    waitForStartUp(window);
 
     QCOMPARE(dialogs.kindsShown(), QList<Kind>{Kind::Error});
     QCOMPARE(dialogs.shown(Kind::Error),

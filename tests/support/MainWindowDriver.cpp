@@ -17,6 +17,15 @@
 
 namespace MainWindowProbes {
 
+void waitForStartUp(MainWindow &window)
+{
+    // Room for the download offer's pause of four seconds, where a test plays real boxes.
+    constexpr int kPatienceMs = 60000;
+    QSignalSpy startedUp(&window, &MainWindow::startedUp);
+    if (!window.hasStartedUp() && !startedUp.wait(kPatienceMs))
+        qFatal("the main window's start-up sequence did not end");
+}
+
 QString statusText(const MainWindow &window)
 {
     return requiredControl<QLabel>(window, Controls::lblRecCount)->text();
@@ -85,10 +94,11 @@ DrivenWindow::DrivenWindow(const QString &indexSource)
     // No start message; Mutations keep their loaded form.
     writeFile(home.iniPath(), "[Settings]\nShowMessage=0\nWordWrap=0\n");
     window = std::make_unique<MainWindow>();
+    MainWindowProbes::waitForStartUp(*window);
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    // Lets the queued start-up work (start message, first scroll) run.
+    // Lets the work queued by the first showing (start message, first scroll) run.
     QCoreApplication::processEvents();
 }
 

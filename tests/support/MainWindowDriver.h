@@ -23,6 +23,10 @@
 // itself as much as for a DrivenWindow.
 namespace MainWindowProbes {
 
+// Runs the event loop until the window's start-up sequence, which its construction queued,
+// is over: its dialogs answered, its settings read and its index loaded.
+void waitForStartUp(MainWindow &window);
+
 // A control the window must have; without it the test cannot go on, so the run ends naming it.
 template<typename T>
 T *requiredControl(const MainWindow &window, const char *name)
@@ -69,7 +73,7 @@ private:
 
 // The real main window, started on an index in a home of its own with its dialogs scripted,
 // shown and active so that keys take their real route. The home and the script exist before
-// the window, because constructing it runs the start-up sequence.
+// the window, because its start-up sequence reads them.
 class DrivenWindow
 {
 public:

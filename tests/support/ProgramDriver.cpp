@@ -1,6 +1,7 @@
 #include "support/ProgramDriver.h"
 
 #include "support/FixtureFiles.h"
+#include "support/MainWindowDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,8 @@ ProgramRun::ProgramRun(const std::optional<QByteArray> &settingsFile)
 void ProgramRun::start()
 {
     m_windows = std::make_unique<AppWindows>();
-    m_windows->mainForm().show();
+    // The program shows its main window once the start-up sequence is over.
+    MainWindowProbes::waitForStartUp(m_windows->mainForm());
     if (!QTest::qWaitForWindowExposed(&m_windows->mainForm()))
         qFatal("the main window was never shown");
     // Lets the queued start message run.

@@ -3,12 +3,13 @@
 #include "gui/platform/MessageText.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -149,7 +150,10 @@ void Pause(int milliseconds)
         record(ShownDialog::Kind::Pause, QString::number(milliseconds));
         return;
     }
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    // The user's input waits until the pause is over, as it would for a thread that sleeps.
+    QEventLoop pausing;
+    QTimer::singleShot(milliseconds, &pausing, &QEventLoop::quit);
+    pausing.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void SetScript(DialogScript *script)

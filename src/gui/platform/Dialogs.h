@@ -54,7 +54,7 @@ QString ErrorBoxText(const QString &message);
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value);
 // The chosen path, or an empty string when cancelled.
 QString OpenFile(QWidget *parent, const OpenFileRequest &request);
-// Blocks the user-interface thread without dispatching events.
+// Waits, the windows painting meanwhile but taking no input until the time is over.
 void Pause(int milliseconds);
 
 // Installs (or, with nullptr, removes) the answers for in-process tests.

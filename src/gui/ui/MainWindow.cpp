@@ -4,11 +4,13 @@
 #include "gui/ui/GuardedCommand.h"
 #include "gui/ui/SnpGridView.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,9 +48,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     clientLayout->setSpacing(0);
     setCentralWidget(client);
 
-    createFileActions();
-    createEditActions();
-    createHelpActions();
+    createCommands();
     buildHeader();
     buildGrids();
     clientLayout->addWidget(m_loHeader);
@@ -66,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(narrowestReadableWidth(), menuHeight + kHeaderSize.height() + kMinimumGridHeight);
     // The start-up sequence sizes the columns from the window's defined size.
     layout()->activate();
-    FormCreate();
+    QMetaObject::invokeMethod(this, &MainWindow::FormCreate, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow()
@@ -99,11 +99,10 @@ void MainWindow::buildHeader()
     m_edSNP->setAlignment(Qt::AlignCenter);
     m_loHeader->place(m_edSNP, {8, 8, 89, 25}, Anchor::Fixed);
 
-    m_bReset = addButton("bReset", QStringLiteral("&Reset"), {112, 8, 57, 25}, Anchor::Fixed, &MainWindow::bResetClick);
-    m_bPrint = addButton("bPrint", QStringLiteral("&Print"), {568, 8, 64, 22}, Anchor::RightBound, &MainWindow::bPrintClick);
-    m_outputCommands.add(m_bPrint);
-    m_bExport = addButton("bExport", QStringLiteral("e&Xport"), {568, 38, 64, 22}, Anchor::RightBound, &MainWindow::bExportClick);
-    m_outputCommands.add(m_bExport);
+    m_bReset = addButton("bReset", {112, 8, 57, 25}, Anchor::Fixed, m_MMEditReset, &MainWindow::bResetClick,
+                         QStringLiteral("&Reset"));
+    m_bPrint = addButton("bPrint", {568, 8, 64, 22}, Anchor::RightBound, m_MMFilePrint, &MainWindow::bPrintClick);
+    m_bExport = addButton("bExport", {568, 38, 64, 22}, Anchor::RightBound, m_exportCommand);
 
     m_lblHaplo = label("lblHaplo", QStringLiteral("Haplogroup:"));
     m_lblNames = label("lblNames", QStringLiteral("Other names: "));
@@ -119,13 +118,21 @@ void MainWindow::buildHeader()
     m_loHeader->place(m_lblRecCount, {304, 100, 329, 17}, Anchor::Stretches);
 }
 
-QPushButton *MainWindow::addButton(const char *name, const QString &caption, const QRect &designRect,
-                                   AnchoredPanel::Anchor anchor, Handler handler)
+// A button that stands for a command: enabled while the command's action is, captioned like
+// it unless it has a caption of its own, and pressed, it runs its own handler where it has
+// one, else the action.
+QPushButton *MainWindow::addButton(const char *name, const QRect &designRect, AnchoredPanel::Anchor anchor,
+                                   QAction *command, Handler handler, const QString &caption)
 {
-    auto *button = named(new QPushButton(caption), name);
+    auto *button = named(new QPushButton(caption.isEmpty() ? command->text() : caption), name);
     // Enter on a focused button presses it and goes no further.
     button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+    button->setEnabled(command->isEnabled());
+    connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    if (handler)
+        connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+    else
+        connect(button, &QPushButton::clicked, command, &QAction::trigger);
     m_loHeader->place(button, designRect, anchor);
     return button;
 }
@@ -186,7 +193,7 @@ void MainWindow::run(Handler handler)
 
 void MainWindow::FormResize()
 {
-    const std::array<float, 6> widths = SnpColumnWidths(m_loGrid->width());
+    const std::array<float, kSnpColumnCount> widths = SnpColumnWidths(m_loGrid->width());
     for (SnpGridView *grid : {m_tmsGridSNP, m_tmsGrid}) {
         for (int column = 0; column < static_cast<int>(widths.size()); ++column)
             grid->SetColWidths(column, widths[column]);

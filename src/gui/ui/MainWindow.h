@@ -36,8 +36,8 @@ class QPushButton;
 class SnpGridView;
 
 // The SNP entry box, the details panel, the status line, the index grid and the result grid
-// stacked in one area, and the main menu. Each command family has its file:
-// MainWindowMenu.cpp (the menu, one block per command), MainWindowStartup.cpp,
+// stacked in one area, and the main menu. Each command is one QAction, made in
+// MainWindowCommands.cpp; each command family has its file: MainWindowStartup.cpp,
 // MainWindowFile.cpp, MainWindowLookup.cpp, MainWindowKeys.cpp, MainWindowOutput.cpp,
 // MainWindowSettings.cpp and MainWindowHelp.cpp.
 class MainWindow : public QMainWindow
@@ -45,7 +45,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Builds the window and runs the start-up sequence (FormCreate).
+    // Builds the window. The start-up sequence (FormCreate) then runs from the event loop,
+    // so that its message boxes and waits run there too; show the window once it is over.
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -56,8 +57,11 @@ public:
     // Where an export reads the "Open PDF Files" box: the Settings dialog's, once the program
     // has its windows. A window on its own reads the OpenPDF setting that the box starts from.
     void setOpenPdfFilesBox(std::function<bool()> ticked) { m_openPdfFilesBox = std::move(ticked); }
+    bool hasStartedUp() const { return m_startedUp; }
 
 signals:
+    // The start-up sequence is over: the settings are read and the index is loaded.
+    void startedUp();
     // Emitted by Edit | Settings and Help | About; the application shows those windows.
     void settingsRequested();
     void aboutRequested();
@@ -74,14 +78,14 @@ private:
     // Building the window.
     void buildHeader();
     void buildGrids();
-    QPushButton *addButton(const char *name, const QString &caption, const QRect &designRect,
-                           AnchoredPanel::Anchor anchor, Handler handler);
+    QPushButton *addButton(const char *name, const QRect &designRect, AnchoredPanel::Anchor anchor,
+                           QAction *command, Handler handler = nullptr, const QString &caption = QString());
     int narrowestReadableWidth() const;
-    void createFileActions();
-    void createEditActions();
-    void createHelpActions();
+    void createCommands();
     QMenu *addMenu(const char *name, const QString &caption);
+    // A command's action, shown in the menu when one is given.
     QAction *addCommand(QMenu *menu, const char *name, const QString &caption, Handler handler);
+    QAction *addOutputCommand(QMenu *menu, const char *name, const QString &caption, Handler handler);
     // Run a command, showing any error it raises in the error box.
     void guarded(const std::function<void()> &command);
     void run(Handler handler);
@@ -98,6 +102,7 @@ private:
     IndexLoad makeDownloadOffer(const QString &indexPath);
     IndexLoad openIndexFile();
     void loadIndex(const QString &path);
+    void showLoadedIndex();
     void showEntryCount();
     void MMFileOpenClick();
     void MMFileExitClick();
@@ -133,9 +138,18 @@ private:
     SnpGrid m_resultGrid;
     SnpGrid m_indexGrid;
     QString m_openDialogFileName;
+    bool m_startedUp = false;
     bool m_shownBefore = false;
-    CommandGroup m_outputCommands;
     std::function<bool()> m_openPdfFilesBox;
+
+    CommandGroup m_outputCommands;
+    QAction *m_MMFilePrint = nullptr;
+    QAction *m_MMFileExit = nullptr;
+    QAction *m_MMEditReset = nullptr;
+    QAction *m_MMHelpContents = nullptr;
+    QAction *m_exportCommand = nullptr;
+    QAction *m_lookUpCommand = nullptr;
+    QAction *m_findNextCommand = nullptr;
 
     AnchoredPanel *m_loHeader = nullptr;
     QWidget *m_loGrid = nullptr;
@@ -153,5 +167,4 @@ private:
     QLabel *m_lblRecCount = nullptr;
     SnpGridView *m_tmsGrid = nullptr;
     SnpGridView *m_tmsGridSNP = nullptr;
-    QAction *m_MMHelpContents = nullptr;
 };

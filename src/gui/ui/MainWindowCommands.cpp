@@ -1,5 +1,6 @@
-// The main menu: one block per command, which creates the menu item, names it, connects it to
-// its handler and, for an output command, puts it in the output-command group.
+// The window's commands, one QAction each: the caption, the enabled state and the handler.
+// A menu item is the action itself; a button stands for one (addButton); the key handler
+// triggers them. The menu items show no shortcut keys: the keys are FormKeyDown's.
 #include "gui/ui/MainWindow.h"
 
 #include <QAction>
@@ -15,33 +16,43 @@ QMenu *MainWindow::addMenu(const char *name, const QString &caption)
 
 QAction *MainWindow::addCommand(QMenu *menu, const char *name, const QString &caption, Handler handler)
 {
-    QAction *action = menu->addAction(caption);
+    auto *action = new QAction(caption, this);
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+    if (menu)
+        menu->addAction(action);
     return action;
 }
 
-void MainWindow::createFileActions()
+// An output command: enabled by a successful lookup, disabled by every reset.
+QAction *MainWindow::addOutputCommand(QMenu *menu, const char *name, const QString &caption, Handler handler)
+{
+    QAction *action = addCommand(menu, name, caption, handler);
+    m_outputCommands.add(action);
+    return action;
+}
+
+void MainWindow::createCommands()
 {
     QMenu *file = addMenu("MMFile", QStringLiteral("&File"));
     addCommand(file, "MMFileOpen", QStringLiteral("&Open"), &MainWindow::MMFileOpenClick);
-    m_outputCommands.add(addCommand(file, "MMFilePrint", QStringLiteral("&Print"), &MainWindow::MMFilePrintClick));
-    addCommand(file, "MMFileExit", QStringLiteral("e&Xit"), &MainWindow::MMFileExitClick);
-}
+    m_MMFilePrint = addOutputCommand(file, "MMFilePrint", QStringLiteral("&Print"), &MainWindow::MMFilePrintClick);
+    m_MMFileExit = addCommand(file, "MMFileExit", QStringLiteral("e&Xit"), &MainWindow::MMFileExitClick);
 
-void MainWindow::createEditActions()
-{
     QMenu *edit = addMenu("MMEdit", QStringLiteral("&Edit"));
-    addCommand(edit, "MMEditReset", QStringLiteral("&Reset Form"), &MainWindow::MMEditResetClick);
+    m_MMEditReset = addCommand(edit, "MMEditReset", QStringLiteral("&Reset Form"), &MainWindow::MMEditResetClick);
     addCommand(edit, "MMEditFind", QStringLiteral("&Find SNP"), &MainWindow::MMEditFindClick);
-    m_outputCommands.add(addCommand(edit, "MMEditCopy", QStringLiteral("&Copy to clipboard"), &MainWindow::MMEditCopyClick));
+    addOutputCommand(edit, "MMEditCopy", QStringLiteral("&Copy to clipboard"), &MainWindow::MMEditCopyClick);
     addCommand(edit, "MMEditSettings", QStringLiteral("&Settings"), &MainWindow::MMEditSettingsClick);
-}
 
-void MainWindow::createHelpActions()
-{
     QMenu *help = addMenu("MMHelp", QStringLiteral("&Help"));
     // Start-up may change the caption to "&Help File".
     m_MMHelpContents = addCommand(help, "MMHelpContents", QStringLiteral("&User Manual"), &MainWindow::MMHelpContentsClick);
     addCommand(help, "MMHelpAbout", QStringLiteral("&About"), &MainWindow::MMHelpAboutClick);
+
+    // Commands with no menu item: Export has only its button, the lookup and Find next only
+    // their keys.
+    m_exportCommand = addOutputCommand(nullptr, "exportCommand", QStringLiteral("e&Xport"), &MainWindow::bExportClick);
+    m_lookUpCommand = addCommand(nullptr, "lookUpCommand", QString(), &MainWindow::DoIt);
+    m_findNextCommand = addCommand(nullptr, "findNextCommand", QString(), &MainWindow::findNext);
 }

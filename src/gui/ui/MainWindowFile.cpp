@@ -1,9 +1,14 @@
-// File | Open and File | Exit.
+// File | Open, loading an index and what every load ends with, and File | Exit.
 #include "gui/ui/MainWindow.h"
 
+#include "core/index/IndexCleaner.h"
+#include "core/text/StatusTexts.h"
 #include "gui/platform/Dialogs.h"
+#include "gui/ui/BusyCursor.h"
+#include "gui/ui/RunAside.h"
 
 #include <QFileInfo>
+#include <QLabel>
 
 void MainWindow::MMFileOpenClick()
 {
@@ -34,11 +39,40 @@ MainWindow::IndexLoad MainWindow::openIndexFile()
         folder += u'/';
     m_values.settings.DownloadDir = folder;
     m_values.settings.SNPFileName = chosen.fileName();
-    ResetForm();
+    showLoadedIndex();
+    return IndexLoad::Loaded;
+}
+
+// Loads the file and normalises it in one pass, on the side, the busy cursor showing
+// meanwhile, and only then makes it the index: a file that cannot be loaded leaves the index
+// as it was. Once the window is on screen the file is read on a worker, so that the window
+// keeps painting while a large index loads.
+void MainWindow::loadIndex(const QString &path)
+{
+    BusyCursor busy;
+    const bool wordWrap = m_values.settings.WordWrap;
+    const NumberFormat format = m_values.userFormatSettings;
+    const auto read = [path, wordWrap, format] { return ReadCleanIndex(path, wordWrap, format); };
+    CsvLoader::LoadedRows loaded = isVisible() ? RunAside(read) : read();
+    m_indexGrid.TakeCellsFrom(std::move(loaded.cells), loaded.columnCount);
+}
+
+// What every load ends with, at start-up and by File | Open: the column titles and their
+// read-only marks, the form reset over the new index, its entry count, and its lookup index,
+// built on the side while the window shows it; a lookup waits for it if it must.
+void MainWindow::showLoadedIndex()
+{
     SetColumnTitles();
+    MakeColumnsReadOnly();
+    ResetForm();
     showEntryCount();
     m_indexGrid.BuildLookupIndex();
-    return IndexLoad::Loaded;
+}
+
+void MainWindow::showEntryCount()
+{
+    m_lblRecCount->setText(
+        EntryCountText(m_values.settings.SNPFileName, m_indexGrid.RowCount() - 1, m_values.userFormatSettings));
 }
 
 void MainWindow::MMFileExitClick()

@@ -1,7 +1,7 @@
 // The window's key handler: the keys that the focused control passed on arrive here.
 #include "gui/ui/MainWindow.h"
 
-#include <QCoreApplication>
+#include <QAction>
 #include <QKeyEvent>
 
 namespace {
@@ -21,31 +21,36 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 }
 
 // Every key that reaches the window ends here, handled or not, so that nothing else acts on
-// it afterwards: Alt+F4 and Alt+Space get no default handling.
+// it afterwards: Alt+F4 and Alt+Space get no default handling. A key that is a command
+// triggers the command's action.
 void MainWindow::FormKeyDown(QKeyEvent *event)
 {
     event->accept();
+    QAction *command = nullptr;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        run(&MainWindow::DoIt);
+        command = m_lookUpCommand;
         break;
     case Qt::Key_R:
         // A typed r or R (no Alt) is text for the focused control, never the command.
         if (altAlone(event->modifiers()))
-            run(&MainWindow::ResetForm);
+            command = m_MMEditReset;
         break;
     case Qt::Key_F1:
-        run(&MainWindow::MMHelpContentsClick);
+        command = m_MMHelpContents;
         break;
     case Qt::Key_F3:
-        run(&MainWindow::findNext);
+        command = m_findNextCommand;
         break;
     case Qt::Key_F4:
+        // Ends the program the way File | Exit does.
         if (altAlone(event->modifiers()))
-            QCoreApplication::quit();
+            command = m_MMFileExit;
         break;
     default:
         break;
     }
+    if (command)
+        command->trigger();
 }

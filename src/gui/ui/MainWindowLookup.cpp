@@ -8,6 +8,7 @@
 #include "core/text/StatusTexts.h"
 #include "gui/ui/SnpGridView.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -60,14 +61,14 @@ void MainWindow::ResetForm()
     m_edSNP->setFocus();
 }
 
-void MainWindow::bResetClick()
+void MainWindow::MMEditResetClick()
 {
     ResetForm();
 }
 
-void MainWindow::MMEditResetClick()
+void MainWindow::bResetClick()
 {
-    ResetForm();
+    m_MMEditReset->trigger();
 }
 
 // Both grids fill the same area; the one in front is the one the user sees, and the only one

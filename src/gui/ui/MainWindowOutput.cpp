@@ -7,6 +7,7 @@
 #include "gui/output/Printing.h"
 #include "gui/ui/SnpGridView.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ void MainWindow::MMFilePrintClick()
 
 void MainWindow::bPrintClick()
 {
-    guarded([this] { MMFilePrintClick(); });
+    m_MMFilePrint->trigger();
     m_tmsGrid->setFocus();
 }
 

@@ -1,16 +1,12 @@
-// The start-up sequence, loading an index and the start message.
+// The start-up sequence and the start message.
 #include "gui/ui/MainWindow.h"
 
 #include "core/KelvError.h"
 #include "core/config/PathKind.h"
 #include "core/index/IndexCleaner.h"
-#include "core/text/StatusTexts.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Shell.h"
-#include "gui/ui/BusyCursor.h"
-#include "gui/ui/RunAside.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaObject>
@@ -58,12 +54,9 @@ void MainWindow::FormCreate()
     // placeholder rows the grid starts with.
     if (load == IndexLoad::NothingLoaded)
         CleanIndex(m_indexGrid, m_values.settings.WordWrap, m_values.userFormatSettings);
-    SetColumnTitles();
-    MakeColumnsReadOnly();
-    ResetForm();
-    showEntryCount();
-    // Built while the window shows itself; a lookup waits for it if it must.
-    m_indexGrid.BuildLookupIndex();
+    showLoadedIndex();
+    m_startedUp = true;
+    emit startedUp();
 }
 
 MainWindow::IndexLoad MainWindow::loadStartupIndex()
@@ -96,26 +89,6 @@ MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
         return IndexLoad::Loaded;
     }
     return openIndexFile();
-}
-
-// Loads the file and normalises it in one pass, on the side, the busy cursor showing
-// meanwhile, and only then makes it the index: a file that cannot be loaded leaves the index
-// as it was. Once the window is on screen the file is read on a thread of its own, so that
-// the window keeps painting while a large index loads.
-void MainWindow::loadIndex(const QString &path)
-{
-    BusyCursor busy;
-    const bool wordWrap = m_values.settings.WordWrap;
-    const NumberFormat format = m_values.userFormatSettings;
-    const auto read = [path, wordWrap, format] { return ReadCleanIndex(path, wordWrap, format); };
-    CsvLoader::LoadedRows loaded = isVisible() ? RunAside(read) : read();
-    m_indexGrid.TakeCellsFrom(std::move(loaded.cells), loaded.columnCount);
-}
-
-void MainWindow::showEntryCount()
-{
-    m_lblRecCount->setText(
-        EntryCountText(m_values.settings.SNPFileName, m_indexGrid.RowCount() - 1, m_values.userFormatSettings));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
