@@ -2,8 +2,10 @@
 
 #include "PeakMemory.h"
 #include "SyntheticIndex.h"
-#include "TemporaryHome.h"
 #include "Timing.h"
+#include "WindowControls.h"
+
+#include "support/MainWindowDriver.h"
 
 #include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
@@ -137,19 +139,20 @@ struct ListMeasures
 
 void MeasureOutput(const Dataset &dataset, const Report &report)
 {
-    const TemporaryHome home(dataset.path);
+    const DatasetHome home(dataset.path);
     MainWindow window;
+    MainWindowProbes::waitForStartUp(window);
     window.show();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    settle();
     const QString broad = QString::fromLatin1(SyntheticIndex::kBroadSnp);
-    if (FindSnpRow(window.findChild<SnpGridView *>(QStringLiteral("tmsGridSNP"))->grid(), broad) == 0)
+    if (FindSnpRow(control<SnpGridView>(window, Controls::tmsGridSNP)->grid(), broad) == 0)
         return;
-    auto *entry = window.findChild<QLineEdit *>(QStringLiteral("edSNP"));
+    auto *entry = control<QLineEdit>(window, Controls::edSNP);
     entry->setText(broad);
     // Enter in the entry box, which passes it on to the window's key handler.
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(entry, &enter);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    settle();
     const SnpGrid &list = window.resultGrid();
     const int listRows = list.RowCount() - 1;
     if (listRows < kShortListRows)
@@ -158,7 +161,7 @@ void MeasureOutput(const Dataset &dataset, const Report &report)
     const QDir folder = QFileInfo(dataset.path).absoluteDir();
     QTemporaryDir output;
     const ListMeasures measures{dataset, report, QDir(output.path())};
-    const GridPicture whole = PictureOf(*window.findChild<SnpGridView *>(QStringLiteral("tmsGrid")));
+    const GridPicture whole = PictureOf(*control<SnpGridView>(window, Controls::tmsGrid));
 
     SnpGrid shortList;
     copyRows(list, kShortListRows, shortList);

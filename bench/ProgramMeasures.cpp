@@ -2,12 +2,12 @@
 
 #include "PaintWatch.h"
 #include "PeakMemory.h"
-#include "QuietDialogs.h"
 #include "StallWatch.h"
 #include "SyntheticIndex.h"
-#include "TemporaryHome.h"
 #include "Timing.h"
 #include "WindowControls.h"
+
+#include "support/MainWindowDriver.h"
 
 #include "core/lookup/FindSnpRow.h"
 
@@ -23,10 +23,11 @@
 
 void MeasureProgramMemory(const Dataset &dataset, const Report &report)
 {
-    const TemporaryHome home(dataset.path);
-    QuietDialogs dialogs;
+    const DatasetHome home(dataset.path);
+    ScriptedDialogs dialogs;
     auto window = std::make_unique<MainWindow>();
-    const PaintWatch paints(gridViewport(*window, "tmsGridSNP"));
+    MainWindowProbes::waitForStartUp(*window);
+    const PaintWatch paints(gridViewport(*window, Controls::tmsGridSNP));
     window->show();
     paints.WaitForPaintAfter(0);
     settle();
@@ -35,24 +36,25 @@ void MeasureProgramMemory(const Dataset &dataset, const Report &report)
     window->indexGrid().LookupIndexOrNull();
     report.AddMemory(dataset.name, QStringLiteral("peak memory"), PeakResidentBytes());
 
-    SnpGrid &index = control<SnpGridView>(*window, "tmsGridSNP")->grid();
+    SnpGrid &index = control<SnpGridView>(*window, Controls::tmsGridSNP)->grid();
     if (FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kBroadSnp)) == 0)
         return;
-    auto *entry = control<QLineEdit>(*window, "edSNP");
+    auto *entry = control<QLineEdit>(*window, Controls::edSNP);
     entry->setText(QLatin1String(SyntheticIndex::kBroadSnp));
     // Enter in the entry box, which passes it on to the window's key handler.
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(entry, &enter);
     settle();
-    dialogs.CheckNoneShown();
+    checkNoneShown(dialogs);
     report.AddMemory(dataset.name, QStringLiteral("peak memory, broad list"), PeakResidentBytes());
 }
 
 void MeasureOpenBlocking(const Dataset &dataset, const Report &report)
 {
-    const TemporaryHome home(dataset.path);
-    QuietDialogs dialogs;
+    const DatasetHome home(dataset.path);
+    ScriptedDialogs dialogs;
     MainWindow window;
+    MainWindowProbes::waitForStartUp(window);
     window.show();
     settle();
     checkIndexLoaded(window);
@@ -62,14 +64,14 @@ void MeasureOpenBlocking(const Dataset &dataset, const Report &report)
         // is idle; a user does not open a file again within that time.
         window.indexGrid().LookupIndexOrNull();
         settle();
-        dialogs.script().openFileAnswers.push_back(dataset.path);
+        dialogs.script.openFileAnswers.push_back(dataset.path);
         const StallWatch watch;
-        control<QAction>(window, "MMFileOpen")->trigger();
+        control<QAction>(window, Controls::MMFileOpen)->trigger();
         stalls.push_back(watch.LongestMs());
         // The file dialog, and nothing else.
-        if (dialogs.script().shown.size() != 1 || dialogs.script().shown.front().kind != ShownDialog::Kind::OpenFile)
+        if (dialogs.script.shown.size() != 1 || dialogs.script.shown.front().kind != ShownDialog::Kind::OpenFile)
             throw std::runtime_error("File | Open showed other dialogs than the file dialog");
-        dialogs.script().shown.clear();
+        dialogs.script.shown.clear();
         checkIndexLoaded(window);
     }
     std::sort(stalls.begin(), stalls.end());

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "support/ControlNames.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestHome.h"
+
 #include "gui/ui/MainWindow.h"
 #include "gui/ui/SnpGridView.h"
 
@@ -7,6 +11,28 @@
 
 #include <stdexcept>
 #include <string>
+
+// A home of the measure's own, with the data set's file as the index the window looks for and
+// settings that keep the start message away.
+class DatasetHome : public TestHome
+{
+public:
+    explicit DatasetHome(const QString &indexFile)
+    {
+        installIndex(indexFile);
+        writeQuietSettings();
+    }
+};
+
+// Throws std::runtime_error when the window showed a dialog or opened something: a measure
+// whose window did is not timing what it claims to.
+inline void checkNoneShown(const ScriptedDialogs &dialogs)
+{
+    if (!dialogs.script.shown.empty())
+        throw std::runtime_error("the window showed a dialog: " + dialogs.script.shown.front().text.toStdString());
+    if (!dialogs.opened.isEmpty())
+        throw std::runtime_error("the window opened " + dialogs.opened.front().toStdString());
+}
 
 // The window's controls as the measures reach them, by their object names.
 template<typename T>

@@ -1,11 +1,11 @@
 #include "WindowMeasures.h"
 
 #include "PaintWatch.h"
-#include "QuietDialogs.h"
 #include "SyntheticIndex.h"
-#include "TemporaryHome.h"
 #include "Timing.h"
 #include "WindowControls.h"
+
+#include "support/MainWindowDriver.h"
 
 #include "core/lookup/FindSnpRow.h"
 #include "core/text/ClipboardBlock.h"
@@ -20,17 +20,18 @@
 
 void MeasureStartUp(const Dataset &dataset, const Report &report)
 {
-    const TemporaryHome home(dataset.path);
-    QuietDialogs dialogs;
+    const DatasetHome home(dataset.path);
+    ScriptedDialogs dialogs;
     const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         std::unique_ptr<MainWindow> window;
         watch.Start();
         window = std::make_unique<MainWindow>();
-        const PaintWatch paints(gridViewport(*window, "tmsGridSNP"));
+        MainWindowProbes::waitForStartUp(*window);
+        const PaintWatch paints(gridViewport(*window, Controls::tmsGridSNP));
         window->show();
         paints.WaitForPaintAfter(0);
         watch.Stop();
-        dialogs.CheckNoneShown();
+        checkNoneShown(dialogs);
         checkIndexLoaded(*window);
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -40,22 +41,23 @@ void MeasureStartUp(const Dataset &dataset, const Report &report)
 
 void MeasureLookups(const Dataset &dataset, const Report &report)
 {
-    const TemporaryHome home(dataset.path);
-    QuietDialogs dialogs;
+    const DatasetHome home(dataset.path);
+    ScriptedDialogs dialogs;
     MainWindow window;
-    const PaintWatch resultPaints(gridViewport(window, "tmsGrid"));
+    MainWindowProbes::waitForStartUp(window);
+    const PaintWatch resultPaints(gridViewport(window, Controls::tmsGrid));
     window.show();
     settle();
     checkIndexLoaded(window);
-    SnpGrid &index = control<SnpGridView>(window, "tmsGridSNP")->grid();
+    SnpGrid &index = control<SnpGridView>(window, Controls::tmsGridSNP)->grid();
     if (FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kNarrowSnp)) == 0
         || FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kBroadSnp)) == 0)
         return;
-    auto *entry = control<QLineEdit>(window, "edSNP");
+    auto *entry = control<QLineEdit>(window, Controls::edSNP);
 
     const auto measureDoIt = [&](const char *breadth, const char *snp) {
         const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
-            control<QAction>(window, "MMEditReset")->trigger();
+            control<QAction>(window, Controls::MMEditReset)->trigger();
             entry->setText(QLatin1String(snp));
             settle();
             const int paints = resultPaints.Paints();
@@ -65,7 +67,7 @@ void MeasureLookups(const Dataset &dataset, const Report &report)
             QCoreApplication::sendEvent(entry, &enter);
             resultPaints.WaitForPaintAfter(paints);
             watch.Stop();
-            dialogs.CheckNoneShown();
+            checkNoneShown(dialogs);
         });
         report.AddTiming(dataset.name, QStringLiteral("DoIt %1 %2").arg(QLatin1String(breadth), QLatin1String(snp)),
                          timing);
