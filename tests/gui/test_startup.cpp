@@ -429,6 +429,7 @@ void TestStartup::settingsFileNotRead()
         writeFile(home.iniPath(), "[Settings]\nShowMessage=0\n" + QByteArray(1 << 20, ';'));
     ScriptedDialogs dialogs;
     MainWindow window;
+    waitForStartUp(window);
     window.show();
 
     const QString notice = QStringLiteral("Settings file \"%1\" not read. %2. The default settings are used.")

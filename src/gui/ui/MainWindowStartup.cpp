@@ -98,8 +98,13 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     m_shownBefore = true;
     m_edSNP->setFocus();
-    // Queued, so that the window is on screen behind the message.
-    QMetaObject::invokeMethod(this, [this] { FormShow(); }, Qt::QueuedConnection);
+    // Queued, so that the window is on screen behind the message; and never before the
+    // start-up sequence is over, which reads whether to show it.
+    if (m_startedUp)
+        QMetaObject::invokeMethod(this, [this] { FormShow(); }, Qt::QueuedConnection);
+    else
+        connect(this, &MainWindow::startedUp, this, [this] { FormShow(); },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void MainWindow::FormShow()
