@@ -4,20 +4,23 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QPromise>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <utility>
 
-// Runs work on a worker of the thread pool and returns its result, rethrowing what it throws,
-// while the window keeps painting: meanwhile this thread handles every event but the user's
-// input, which waits until the work is done, as it would for work on this thread. For long
-// work that touches nothing the window shows.
+// Runs work on a thread of its own and returns its result, rethrowing what it throws, while
+// the window keeps painting: meanwhile this thread handles every event but the user's input,
+// which waits until the work is done, as it would for work on this thread. For long work that
+// touches nothing the window shows. The thread ends with the work, so that it keeps no memory
+// of it; the shared pool stays free for the work's own parts.
 template<typename Work>
 auto RunAside(Work &&work) -> decltype(work())
 {
     using Result = decltype(work());
-    QFuture<Result> future = QtConcurrent::run([&work](QPromise<Result> &promise) {
+    QThreadPool ownThread;
+    QFuture<Result> future = QtConcurrent::run(&ownThread, [&work](QPromise<Result> &promise) {
         try {
             promise.addResult(work());
         } catch (...) {
