@@ -37,6 +37,8 @@ private slots:
     void levels();
     void liesAtOrBelow_data();
     void liesAtOrBelow();
+    void annotationBase_data();
+    void annotationBase();
     void upstreamRows_data();
     void upstreamRows();
     void rowsOfHaplogroup();
@@ -107,6 +109,33 @@ void TestHaplogroupTree::liesAtOrBelow()
     QFETCH(bool, atOrBelow);
 
     QCOMPARE(LiesAtOrBelow(lower, upper), atOrBelow);
+}
+
+void TestHaplogroupTree::annotationBase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("base");
+
+    QTest::newRow("in brackets after a blank") << "R1b (Investigation)" << "R1b";
+    QTest::newRow("a bracket missing") << "G Investigation)" << "G";
+    QTest::newRow("tilde") << "R1b1a1~" << "R1b1a1";
+    QTest::newRow("asterisk") << "J2a*" << "J2a";
+    QTest::newRow("after a hyphen") << "A0-T*" << "A0-T";
+    QTest::newRow("two annotations") << "R1b1a2a1a2c1~ (Private)" << "R1b1a2a1a2c1";
+    QTest::newRow("none") << "R1b1a2" << "R1b1a2";
+    QTest::newRow("a hyphen is no annotation") << "A0-T" << "A0-T";
+    QTest::newRow("a sentence is a name of its own") << "Removed from C" << "Removed from C";
+    QTest::newRow("one that begins with a word too") << "Tree Trunk (Investigation)" << "Tree Trunk (Investigation)";
+    QTest::newRow("a small letter first") << "r1b (x)" << "r1b (x)";
+    QTest::newRow("nothing before the annotation") << "~" << "~";
+}
+
+void TestHaplogroupTree::annotationBase()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, base);
+
+    QCOMPARE(AnnotationBase(name).toString(), base);
 }
 
 void TestHaplogroupTree::upstreamRows_data()

@@ -19,6 +19,16 @@ bool isLetterOrDigit(QChar c)
     return isLetter(c) || isDigit(c);
 }
 
+bool isCapital(QChar c)
+{
+    return c.unicode() >= u'A' && c.unicode() <= u'Z';
+}
+
+bool startsAnnotation(QChar c)
+{
+    return c == u' ' || c == u'~' || c == u'*';
+}
+
 } // namespace
 
 QList<QStringView> HaplogroupLevels(QStringView name)
@@ -51,4 +61,18 @@ bool LiesAtOrBelow(QStringView lower, QStringView upper)
     if (isDigit(last) && next.unicode() >= u'a' && next.unicode() <= u'z')
         return true;
     return next == u' ' || next == u'~' || next == u'*';
+}
+
+QStringView AnnotationBase(QStringView name)
+{
+    qsizetype start = 0;
+    while (start < name.size() && !startsAnnotation(name[start]))
+        ++start;
+    if (start == 0 || start == name.size() || !isCapital(name.front()))
+        return name;
+    for (qsizetype i = 1; i < start && isLetter(name[i]); ++i) {
+        if (!isCapital(name[i]))
+            return name;
+    }
+    return name.left(start);
 }

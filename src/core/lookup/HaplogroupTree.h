@@ -18,3 +18,10 @@ QList<QStringView> HaplogroupLevels(QStringView name);
 // next level: a digit after a letter, a lower-case letter after a digit, or a space, "~" or
 // "*". So J2a10 is not below J2a1, nor BT below B, nor A0-T below A0.
 bool LiesAtOrBelow(QStringView lower, QStringView upper);
+
+// The haplogroup that an annotated name belongs to: "R1b (Investigation)", "R1b~" and
+// "R1b*" belong to R1b. The annotation begins at the first blank, "~" or "*"; what comes
+// before it is a haplogroup when it begins with a capital letter and its first run of
+// letters holds capitals only ("Removed from C" and "Tree Trunk (Investigation)" are
+// names of their own). Returns the name itself when it carries no annotation.
+QStringView AnnotationBase(QStringView name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,8 +18,12 @@ struct ResolvedResult
 // positions in the list of results.
 struct TerminalVerdict
 {
-    // The terminal haplogroup; null when no positive result was found in the index.
+    // The terminal haplogroup; null when no positive result was found in the index, or
+    // when the results point to several branches alike.
     QString terminal;
+    // Those branches, when the results point to several alike: their haplogroups in the
+    // tree's order. Empty otherwise.
+    QStringList ambiguous;
     // The positive results whose haplogroup lies at or above the terminal one, root first
     // (fewer levels first), equal depths in list order.
     std::vector<int> path;
@@ -27,9 +32,12 @@ struct TerminalVerdict
     std::vector<int> conflicts;
     // In list order: the results whose name was not found.
     std::vector<int> unknown;
+    // In list order: the results whose SNP is filed under an annotated haplogroup ("R1b
+    // (Investigation)") or under none, and so has no place in the tree.
+    std::vector<int> unplaced;
 };
 
-// The terminal haplogroup of a list of results: of the haplogroups of the positive results,
+// The terminal haplogroup of a list of results read from the haplogroup names alone: of the haplogroups of the positive results,
 // the one with the most positive SNPs at or above it in the tree (see LiesAtOrBelow), a SNP
 // listed twice counting once; ties go to the deeper haplogroup (more levels), then to the
 // first in code-unit order.
