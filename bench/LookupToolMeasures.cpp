@@ -4,12 +4,14 @@
 
 #include "cli/CommandOutput.h"
 #include "cli/DownstreamCommand.h"
+#include "cli/IndexFacts.h"
 #include "cli/IndexSource.h"
 #include "cli/Output.h"
 #include "cli/TerminalCommand.h"
 #include "cli/DiffCommand.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/DownstreamIndex.h"
+#include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
 
 #include <QFile>
@@ -168,6 +170,8 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
 
     SnpGrid grid;
     LoadIndex(grid, source.path, source.wordWrap);
+    const IndexTree tree(grid, ReadTrunkFor(source.path));
+    const IndexFacts facts = FactsOfIndex(source.path, &tree);
     const QStringList names = spreadNames(grid, kDownstreamNames);
     qsizetype listed = 0;
     const Timing lists = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
@@ -184,7 +188,7 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
         Output out(null.fd());
         CommandOutput output{out, OutputFormat::Tsv};
         watch.Start();
-        WriteDownstream(grid, names, false, output);
+        WriteDownstream(grid, facts, names, false, output);
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("cli downstream+out"), written);
@@ -213,7 +217,7 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
         Output out(null.fd());
         CommandOutput output{out, OutputFormat::Tsv};
         watch.Start();
-        WriteTerminal(grid, results, output);
+        WriteTerminal(grid, facts, results, output);
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("cli terminal 500"), terminal);

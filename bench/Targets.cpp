@@ -11,7 +11,7 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 18> kTargets = {{
+constexpr std::array<Target, 21> kTargets = {{
     {u"100k", u"load + clean", 60},
     {u"1m", u"load + clean", 100},
     {u"1m", u"peak memory", 160},
@@ -31,6 +31,9 @@ constexpr std::array<Target, 18> kTargets = {{
     {u"1m", u"PDF peak memory", 300},
     {u"1m", u"cli terminal 500", 10},
     {u"1m", u"cli diff", 1000},
+    {u"bundled", u"tree build", 30},
+    {u"1m", u"tree build", 150},
+    {u"1m", u"tree terminal 500", 10},
 }};
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Report.h"
 #include "SearchMeasures.h"
 #include "SyntheticIndex.h"
+#include "TreeMeasures.h"
 #include "WindowMeasures.h"
 
 #include "core/KelvError.h"
@@ -39,7 +40,7 @@ struct NamedMeasure
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<NamedMeasure, 11> kMeasures = {{
+constexpr std::array<NamedMeasure, 12> kMeasures = {{
     {"memory", MeasureProgramMemory},
     {"load", MeasureLoad},
     {"clean", MeasureClean},
@@ -51,6 +52,7 @@ constexpr std::array<NamedMeasure, 11> kMeasures = {{
     {"open", MeasureOpenBlocking},
     {"output", MeasureOutput},
     {"cli", MeasureLookupTool},
+    {"tree", MeasureTree},
 }};
 
 struct DatasetKind
@@ -178,7 +180,7 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption pickOption(QStringLiteral("pick"),
         QStringLiteral("Run only this measure (may be repeated): memory, load, clean, load-clean, "
-                       "lookup-index, find, start-up, lookups, open, output or cli."),
+                       "lookup-index, find, start-up, lookups, open, output, cli or tree."),
         QStringLiteral("measure"));
     parser.addOptions({keepOption, onlyOption, runsOption, tsvOption, measureOption, pickOption});
     parser.process(app);

@@ -90,6 +90,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             line.help = true;
         } else if (argument == u"--tree") {
             line.tree = true;
+        } else if (argument == u"--by-name") {
+            line.byName = true;
+        } else if (argument == u"--verbose" || argument == u"-v") {
+            line.verbose = true;
         } else if (isOption(argument, u"--index")) {
             line.indexPath = optionValue(arguments, i, u"--index");
             if (line.indexPath.isEmpty())
@@ -112,8 +116,13 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return line;
     if (line.tree && line.command != u"downstream")
         throw UsageError(QStringLiteral("--tree is an option of downstream only"));
+    if (line.byName && line.command != u"upstream" && line.command != u"terminal"
+        && !(line.command == u"downstream" && line.tree))
+        throw UsageError(QStringLiteral("--by-name is an option of upstream, terminal and downstream --tree only"));
     if (!line.indexPath.isNull() && line.command == u"diff")
         throw UsageError(QStringLiteral("diff reads the two index files it is given, not --index"));
+    if (line.verbose && line.command == u"diff")
+        throw UsageError(QStringLiteral("--verbose is not an option of diff"));
     checkOperands(line, *shape);
     return line;
 }

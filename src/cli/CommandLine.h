@@ -27,11 +27,16 @@ struct CommandLine
     QString indexPath;
     std::optional<OutputFormat> format;
     bool tree = false;
+    // --by-name: the tree read from the haplogroup names alone, without the trunk.
+    bool byName = false;
+    // --verbose: tell on standard error which index was read.
+    bool verbose = false;
     bool help = false;
 };
 
 // Reads the arguments after the program's name. Options may stand before or after the
 // command; "--" makes every later argument an operand. Throws UsageError for an unknown
-// command or option, a missing option value, an option the command does not take, and a
-// wrong number of operands (unless --help was given).
+// command or option, a missing option value, an option the command does not take (--by-name
+// goes with upstream, terminal and downstream --tree), and a wrong number of operands
+// (unless --help was given).
 CommandLine ParseCommandLine(const QStringList &arguments);

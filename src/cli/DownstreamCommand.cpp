@@ -1,6 +1,7 @@
 #include "cli/DownstreamCommand.h"
 
 #include "cli/CommandOutput.h"
+#include "cli/IndexFacts.h"
 #include "cli/IndexRows.h"
 #include "cli/IndexSource.h"
 #include "cli/ListInput.h"
@@ -8,9 +9,11 @@
 #include "cli/Messages.h"
 #include "cli/Output.h"
 #include "core/index/SnpGrid.h"
+#include "core/lookup/AutomaticSort.h"
 #include "core/lookup/DownstreamIndex.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/HaplogroupTree.h"
+#include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
 #include "core/text/Trim.h"
 
@@ -57,20 +60,21 @@ struct ListText
 // The lists of the distinct haplogroups, each made and written out once however many names
 // share it, and kept only until the last of those names is written. A single list is made by
 // the window's own lookup; several are read off a DownstreamIndex, which gives the same rows
-// in the same order at a fraction of the cost.
+// in the same order at a fraction of the cost. With --tree and the index's tree, the lists
+// are the subtrees of that tree instead.
 class ListTexts
 {
 public:
     ListTexts(SnpGrid &indexGrid, const QStringList &haplogroups, const std::vector<int> &idOfName, bool tree,
-              OutputFormat format, bool several)
-        : m_grid(indexGrid), m_haplogroups(haplogroups), m_tree(tree), m_format(format), m_several(several),
-          m_texts(haplogroups.size()), m_usesLeft(haplogroups.size(), 0)
+              const IndexTree *indexTree, OutputFormat format, bool several)
+        : m_grid(indexGrid), m_haplogroups(haplogroups), m_tree(tree), m_indexTree(tree ? indexTree : nullptr),
+          m_format(format), m_several(several), m_texts(haplogroups.size()), m_usesLeft(haplogroups.size(), 0)
     {
         for (const int id : idOfName) {
             if (id >= 0)
                 ++m_usesLeft[id];
         }
-        if (haplogroups.size() > 1)
+        if (haplogroups.size() > 1 && !m_indexTree)
             m_index.emplace(indexGrid);
     }
 
@@ -79,8 +83,14 @@ public:
         std::optional<ListText> &list = m_texts[id];
         if (!list) {
             const QString &haplogroup = m_haplogroups[id];
-            list = m_index ? render(m_grid, m_index->Rows(haplogroup, m_tree)) : renderWindowList(id);
-            list->downstreamRows = m_index ? m_index->CountRows(haplogroup) : CountDownstreamRows(m_grid, haplogroup);
+            // A list of the tree is never cut, so it counts no rows past a cut.
+            if (m_indexTree) {
+                list = render(m_grid, subtreeRows(id));
+            } else {
+                list = m_index ? render(m_grid, m_index->Rows(haplogroup, m_tree)) : renderWindowList(id);
+                list->downstreamRows =
+                    m_index ? m_index->CountRows(haplogroup) : CountDownstreamRows(m_grid, haplogroup);
+            }
         }
         return *list;
     }
@@ -92,6 +102,25 @@ public:
     }
 
 private:
+    // Every row at or below the haplogroup in the tree, sorted by haplogroup as the window
+    // sorts, rows of one haplogroup in index order; none for a SNP without a haplogroup.
+    std::vector<int> subtreeRows(int id) const
+    {
+        const int node = m_indexTree->NodeOfHaplogroup(m_haplogroups[id]);
+        if (node == IndexTree::kNoNode)
+            return {};
+        const IndexTree::Span subtree = m_indexTree->RowsAtOrBelow(node);
+        std::vector<QStringView> haplogroups;
+        haplogroups.reserve(subtree.size());
+        for (const int row : subtree)
+            haplogroups.push_back(m_grid.CellView(SnpColumn::Haplogroup, row));
+        std::vector<int> rows;
+        rows.reserve(subtree.size());
+        for (const quint32 position : AutomaticSortOrder(haplogroups))
+            rows.push_back(subtree.begin()[position]);
+        return rows;
+    }
+
     ListText renderWindowList(int id)
     {
         SnpGrid resultGrid;
@@ -122,6 +151,7 @@ private:
     SnpGrid &m_grid;
     QStringList m_haplogroups;
     bool m_tree;
+    const IndexTree *m_indexTree;
     OutputFormat m_format;
     bool m_several;
     std::optional<DownstreamIndex> m_index;
@@ -135,11 +165,17 @@ void RunDownstream(const CommandLine &line, CommandOutput &output)
 {
     const QStringList names = namesToLookUp(line);
     SnpGrid indexGrid;
-    LoadChosenIndex(indexGrid, line.indexPath);
-    WriteDownstream(indexGrid, names, line.tree, output);
+    const QString path = LoadChosenIndex(indexGrid, line.indexPath);
+    std::optional<IndexTree> indexTree;
+    if (line.tree)
+        indexTree = TreeForCommand(line, indexGrid, path);
+    const IndexFacts facts = FactsOfIndex(path, indexTree ? &*indexTree : nullptr);
+    ReportIndexRead(line, facts);
+    WriteDownstream(indexGrid, facts, names, line.tree, output);
 }
 
-void WriteDownstream(SnpGrid &indexGrid, const QStringList &names, bool tree, CommandOutput &output)
+void WriteDownstream(SnpGrid &indexGrid, const IndexFacts &facts, const QStringList &names, bool tree,
+                     CommandOutput &output)
 {
     const std::vector<SnpMatch> matches = LookUpSnps(indexGrid, names);
     ReportLookups(names, matches, indexGrid, output);
@@ -161,7 +197,7 @@ void WriteDownstream(SnpGrid &indexGrid, const QStringList &names, bool tree, Co
         idOfName.push_back(id.value());
     }
     const bool several = names.size() > 1;
-    ListTexts texts(indexGrid, haplogroups, idOfName, tree, output.format, several);
+    ListTexts texts(indexGrid, haplogroups, idOfName, tree, facts.tree, output.format, several);
 
     Output &out = output.out;
     QString &text = out.text();
@@ -208,7 +244,7 @@ void WriteDownstream(SnpGrid &indexGrid, const QStringList &names, bool tree, Co
         case OutputFormat::Json:
             if (several)
                 text.append(first ? QLatin1String("\n") : QLatin1String(",\n"));
-            AppendJsonListHead(text, names[i], indexGrid, row, list.isCut());
+            AppendJsonListHead(text, facts, names[i], indexGrid, row, list.isCut());
             text.append(list.text);
             text.append(u'}');
             break;

@@ -1,6 +1,7 @@
 #include "cli/FindCommand.h"
 
 #include "cli/CommandOutput.h"
+#include "cli/IndexFacts.h"
 #include "cli/IndexRows.h"
 #include "cli/IndexSource.h"
 #include "cli/JsonText.h"
@@ -15,11 +16,12 @@ void RunFind(const CommandLine &line, CommandOutput &output)
     if (searchText.isEmpty())
         throw UsageError(QStringLiteral("an empty search text"));
     SnpGrid indexGrid;
-    LoadChosenIndex(indexGrid, line.indexPath);
-    WriteFind(indexGrid, searchText, output);
+    const IndexFacts facts = FactsOfIndex(LoadChosenIndex(indexGrid, line.indexPath), nullptr);
+    ReportIndexRead(line, facts);
+    WriteFind(indexGrid, facts, searchText, output);
 }
 
-void WriteFind(const SnpGrid &indexGrid, const QString &searchText, CommandOutput &output)
+void WriteFind(const SnpGrid &indexGrid, const IndexFacts &facts, const QString &searchText, CommandOutput &output)
 {
     const std::vector<int> rows = RowsWithCellContaining(indexGrid, searchText.toUpper());
     if (rows.empty()) {
@@ -30,7 +32,9 @@ void WriteFind(const SnpGrid &indexGrid, const QString &searchText, CommandOutpu
     Output &out = output.out;
     if (output.format == OutputFormat::Json) {
         QString &text = out.text();
-        text.append(QLatin1String("{\"text\": "));
+        text.append(u'{');
+        AppendJsonIndex(text, facts);
+        text.append(QLatin1String(", \"text\": "));
         AppendJsonString(text, searchText);
         text.append(QLatin1String(", \"rows\": "));
         WriteJsonRows(out, indexGrid, rows);

@@ -10,7 +10,8 @@ of names and for scripts.
 Commands:
   downstream [--tree] [NAME...]  the downstream list of each SNP (names on standard
                                  input, one a line, when none are given)
-  upstream NAME                  the SNPs on the path from the root to the SNP
+  upstream NAME                  the haplogroups and SNPs on the path from the root
+                                 to the SNP
   terminal [FILE]                the terminal haplogroup of a list of test results
   find TEXT                      every row with a cell that contains TEXT
   diff OLD NEW                   the SNPs added, removed and moved between two indexes
@@ -20,7 +21,19 @@ Options:
                    folder and file name of the settings file
                    (~/.config/Dunmarrow/KELV/kelv.ini), else ~/Downloads/SNP-Index.csv
   --format FORMAT  table, tsv, csv or json; table on a terminal, tsv otherwise
+  --by-name        upstream, terminal, downstream --tree: read the tree from the
+                   haplogroup names alone, without the trunk
+  -v, --verbose    tell on standard error which index was read (file name and
+                   date) and which trunk the tree stands on
   -h, --help       this help; after a command, the command's help
+
+The tree: the haplogroups of the index under one root, with the trunk of ISOGG's
+tree above and between the lettered haplogroups (R under P1, P under K2b, BT under
+A1b). The trunk is read from the file beside the index named after it with
+".trunk.tsv" (SNP-Index.trunk.tsv for SNP-Index.csv), else the bundled one of 2015.
+Below the trunk a haplogroup's parent is the nearest level of its name that the tree
+holds. Annotated haplogroups belong to the one they annotate: R1b (Investigation),
+R1b~ and R1b* to R1b.
 
 Exit status: 0 when every name was found, 1 when some name was not found, 2 for a
 usage error or an index that cannot be loaded.
@@ -41,8 +54,11 @@ read from standard input, one a line (LF, CR or CR LF).
 A name is looked up as the window does (blanks at both ends and the case of a to z
 ignored); a name that no SNP has is looked up among the Other Names.
 
-  --tree    keep only the SNPs whose haplogroup lies at or below the SNP's in the
-            tree: J2a1 then takes J2a1a but not J2a10, B takes B2 but not BT
+  --tree    instead, every SNP whose haplogroup lies at or below the SNP's in the
+            tree (see kelv-lookup --help), sorted by haplogroup: J2a1 takes J2a1a
+            but not J2a10, B takes B2 but not BT, P takes P1, Q and R; with
+            --by-name, the window's list less the SNPs not at or below the SNP's
+            haplogroup by name
 
 tsv gives the window's clipboard text with LF line ends. With several names, tsv and
 csv add a first column with the name, and json gives an array of objects. A json
@@ -52,25 +68,39 @@ Example:
   kelv-lookup downstream --tree --format json M269 L21
 )";
 
-const char kUpstreamHelp[] = R"(Usage: kelv-lookup upstream NAME
+const char kUpstreamHelp[] = R"(Usage: kelv-lookup upstream [--by-name] NAME
 
-The path from the root to the SNP: for each level of its haplogroup's name, root
-first, the SNPs of that haplogroup in index order. The levels of R1b1a2 are R, R1,
-R1b, R1b1, R1b1a and R1b1a2; levels without SNPs are skipped.
+The path from the root to the SNP through the tree (see kelv-lookup --help): for
+each haplogroup on it, root first, the SNPs that define it in index order (those
+filed under it with an annotation such as (Private) left out). The table format
+heads the list with the path and the levels of the names on it that no row holds
+(R1b1a2a1a2c, when R1b1a2a1a2c1 hangs from R1b1a2a1a2); json has them as the keys
+path and skippedLevels.
+
+  --by-name  for each level of the haplogroup's name instead, root first: R, R1,
+             R1b, R1b1, R1b1a and R1b1a2 for R1b1a2; levels without SNPs skipped
 
 Example:
   kelv-lookup upstream L21
 )";
 
-const char kTerminalHelp[] = R"(Usage: kelv-lookup terminal [FILE]
+const char kTerminalHelp[] = R"(Usage: kelv-lookup terminal [--by-name] [FILE]
 
 Reads a list of test results from FILE, or from standard input: names separated by
 commas, blanks or line ends, each followed by + (positive, the default) or -
-(negative). Reports the terminal haplogroup, the haplogroup of a positive SNP with
-the most positive SNPs at or above it (ties: the deeper one, then the first in
-code-unit order), the SNPs that define it, the positive names on its path, the
-conflicts (positives off the path, negatives at or above it) and the names that
-were not found.
+(negative). Of the haplogroups of the positive SNPs, the terminal one stands best in
+the tree (see kelv-lookup --help): the positive SNPs on its path to the root, the
+trunk's included, less the positives off its path and not below it and the
+negatives on it. Of haplogroups that stand alike on one branch the deepest wins;
+alike on different branches, the result is ambiguous and names them all.
+Reports the terminal haplogroup, the SNPs that define it, the positive names on its
+path, the conflicts (positives off the path, negatives on it), the names that were
+not found, and the names filed under an annotated haplogroup such as
+R1b (Investigation), which have no place in the tree (unplaced).
+
+  --by-name  read the tree from the names alone: the haplogroup of a positive SNP
+             with the most positive SNPs at or above it by name (ties: the deeper
+             one, then the first in code-unit order)
 
 Example:
   echo "M269+ P312+ L21+ U106-" | kelv-lookup terminal

@@ -1,5 +1,6 @@
 #include "cli/IndexRows.h"
 
+#include "cli/IndexFacts.h"
 #include "cli/JsonText.h"
 #include "cli/Output.h"
 #include "core/index/ColumnTitles.h"
@@ -50,9 +51,12 @@ void AppendJsonRows(QString &text, const SnpGrid &grid, const std::vector<int> &
     text.append(rows.empty() ? QLatin1String("]") : QLatin1String("\n]"));
 }
 
-void AppendJsonListHead(QString &text, QStringView name, const SnpGrid &grid, int row, std::optional<bool> truncated)
+void AppendJsonListHead(QString &text, const IndexFacts &facts, QStringView name, const SnpGrid &grid, int row,
+                        std::optional<bool> truncated)
 {
-    text.append(QLatin1String("{\"name\": "));
+    text.append(u'{');
+    AppendJsonIndex(text, facts);
+    text.append(QLatin1String(", \"name\": "));
     AppendJsonString(text, name);
     text.append(QLatin1String(", \"snp\": "));
     AppendJsonString(text, grid.CellView(SnpColumn::Snp, row));

@@ -35,8 +35,9 @@ void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap)
     WriteColumnTitles(grid);
 }
 
-void LoadChosenIndex(SnpGrid &grid, const QString &indexOption)
+QString LoadChosenIndex(SnpGrid &grid, const QString &indexOption)
 {
     const IndexSource source = ChooseIndex(indexOption);
     LoadIndex(grid, source.path, source.wordWrap);
+    return source.path;
 }

@@ -24,5 +24,5 @@ IndexSource ChooseIndex(const QString &indexOption);
 // loader's message when the file cannot be read.
 void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap);
 
-// ChooseIndex and LoadIndex in one: the index a command reads, loaded.
-void LoadChosenIndex(SnpGrid &grid, const QString &indexOption);
+// ChooseIndex and LoadIndex in one: the index a command reads, loaded. Returns its path.
+QString LoadChosenIndex(SnpGrid &grid, const QString &indexOption);

@@ -37,3 +37,14 @@ void AppendJsonStringOrNull(QString &out, const QString &text)
     else
         AppendJsonString(out, text);
 }
+
+void AppendJsonStringArray(QString &out, const QStringList &items)
+{
+    out.append(u'[');
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out.append(QLatin1String(", "));
+        AppendJsonString(out, items[i]);
+    }
+    out.append(u']');
+}

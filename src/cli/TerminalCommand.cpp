@@ -1,6 +1,7 @@
 #include "cli/TerminalCommand.h"
 
 #include "cli/CommandOutput.h"
+#include "cli/IndexFacts.h"
 #include "cli/IndexSource.h"
 #include "cli/JsonText.h"
 #include "cli/ListInput.h"
@@ -10,8 +11,10 @@
 #include "cli/TableOutput.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/HaplogroupRows.h"
+#include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
 #include "core/lookup/TerminalHaplogroup.h"
+#include "core/lookup/TreeTerminal.h"
 
 namespace {
 
@@ -34,11 +37,18 @@ QString signOf(const TestResult &result)
 class TerminalReport
 {
 public:
-    TerminalReport(const SnpGrid &indexGrid, const std::vector<TestResult> &results,
+    TerminalReport(const SnpGrid &indexGrid, const IndexFacts &facts, const std::vector<TestResult> &results,
                    const std::vector<ResolvedResult> &resolved, const TerminalVerdict &verdict)
-        : m_results(results), m_resolved(resolved), m_verdict(verdict)
+        : m_facts(facts), m_results(results), m_resolved(resolved), m_verdict(verdict)
     {
-        if (!verdict.terminal.isNull()) {
+        if (verdict.terminal.isNull())
+            return;
+        if (facts.tree) {
+            for (const int row : facts.tree->RowsAt(facts.tree->NodeOfHaplogroup(verdict.terminal))) {
+                if (!facts.tree->RowIsAnnotated(row))
+                    m_snps.append(indexGrid.Cells(SnpColumn::Snp, row));
+            }
+        } else {
             for (const int row : RowsOfHaplogroup(indexGrid, verdict.terminal))
                 m_snps.append(indexGrid.Cells(SnpColumn::Snp, row));
         }
@@ -46,16 +56,22 @@ public:
 
     void writeJson(QString &text) const
     {
-        text.append(QLatin1String("{\"terminal\": "));
+        text.append(u'{');
+        AppendJsonIndex(text, m_facts);
+        text.append(QLatin1String(",\n \"terminal\": "));
         AppendJsonStringOrNull(text, m_verdict.terminal);
+        text.append(QLatin1String(",\n \"ambiguous\": "));
+        AppendJsonStringArray(text, m_verdict.ambiguous);
         text.append(QLatin1String(",\n \"snps\": "));
-        appendJsonArray(text, m_snps);
+        AppendJsonStringArray(text, m_snps);
         text.append(QLatin1String(",\n \"path\": "));
-        appendJsonArray(text, namesAt(m_verdict.path));
+        AppendJsonStringArray(text, namesAt(m_verdict.path));
         text.append(QLatin1String(",\n \"conflicts\": "));
-        appendJsonArray(text, namesAt(m_verdict.conflicts));
+        AppendJsonStringArray(text, namesAt(m_verdict.conflicts));
         text.append(QLatin1String(",\n \"unknown\": "));
-        appendJsonArray(text, namesAt(m_verdict.unknown));
+        AppendJsonStringArray(text, namesAt(m_verdict.unknown));
+        text.append(QLatin1String(",\n \"unplaced\": "));
+        AppendJsonStringArray(text, namesAt(m_verdict.unplaced));
         text.append(QLatin1String("}\n"));
     }
 
@@ -64,25 +80,36 @@ public:
         std::vector<ReportLine> lines;
         if (!m_verdict.terminal.isNull())
             lines.push_back({QStringLiteral("terminal"), m_verdict.terminal, QString(), m_verdict.terminal});
+        for (const QString &haplogroup : m_verdict.ambiguous)
+            lines.push_back({QStringLiteral("ambiguous"), haplogroup, QString(), haplogroup});
         for (const QString &snp : m_snps)
             lines.push_back({QStringLiteral("snp"), snp, QString(), m_verdict.terminal});
         appendResultLines(lines, QStringLiteral("path"), m_verdict.path);
         appendResultLines(lines, QStringLiteral("conflict"), m_verdict.conflicts);
         appendResultLines(lines, QStringLiteral("unknown"), m_verdict.unknown);
+        appendResultLines(lines, QStringLiteral("unplaced"), m_verdict.unplaced);
         return lines;
     }
 
     // For a person: one labelled line each.
     void writeSummary(QString &text) const
     {
-        text.append(QStringLiteral("Terminal haplogroup  %1\n").arg(m_verdict.terminal.isNull() ? kNone : m_verdict.terminal));
+        text.append(QStringLiteral("Terminal haplogroup  %1\n").arg(terminalText()));
         text.append(QStringLiteral("Defining SNPs        %1\n").arg(m_snps.isEmpty() ? kNone : m_snps.join(QLatin1String(", "))));
         text.append(QStringLiteral("Path                 %1\n").arg(describe(m_verdict.path, false)));
         text.append(QStringLiteral("Conflicts            %1\n").arg(describe(m_verdict.conflicts, true)));
         text.append(QStringLiteral("Not found            %1\n").arg(describe(m_verdict.unknown, false)));
+        text.append(QStringLiteral("Unplaced             %1\n").arg(describe(m_verdict.unplaced, true)));
     }
 
 private:
+    QString terminalText() const
+    {
+        if (!m_verdict.ambiguous.isEmpty())
+            return QStringLiteral("ambiguous: %1").arg(m_verdict.ambiguous.join(QLatin1String(" or ")));
+        return m_verdict.terminal.isNull() ? kNone : m_verdict.terminal;
+    }
+
     QStringList namesAt(const std::vector<int> &positions) const
     {
         QStringList names;
@@ -114,17 +141,7 @@ private:
         return parts.join(QLatin1String(", "));
     }
 
-    static void appendJsonArray(QString &text, const QStringList &items)
-    {
-        text.append(u'[');
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (i > 0)
-                text.append(QLatin1String(", "));
-            AppendJsonString(text, items[i]);
-        }
-        text.append(u']');
-    }
-
+    const IndexFacts &m_facts;
     const std::vector<TestResult> &m_results;
     const std::vector<ResolvedResult> &m_resolved;
     const TerminalVerdict &m_verdict;
@@ -144,11 +161,15 @@ void RunTerminal(const CommandLine &line, CommandOutput &output)
     if (parsed.results.empty())
         throw KelvError(QStringLiteral("the list holds no names"));
     SnpGrid indexGrid;
-    LoadChosenIndex(indexGrid, line.indexPath);
-    WriteTerminal(indexGrid, parsed.results, output);
+    const QString path = LoadChosenIndex(indexGrid, line.indexPath);
+    const std::optional<IndexTree> tree = TreeForCommand(line, indexGrid, path);
+    const IndexFacts facts = FactsOfIndex(path, tree ? &*tree : nullptr);
+    ReportIndexRead(line, facts);
+    WriteTerminal(indexGrid, facts, parsed.results, output);
 }
 
-void WriteTerminal(const SnpGrid &indexGrid, const std::vector<TestResult> &results, CommandOutput &output)
+void WriteTerminal(const SnpGrid &indexGrid, const IndexFacts &facts, const std::vector<TestResult> &results,
+                   CommandOutput &output)
 {
     QStringList names;
     for (const TestResult &result : results)
@@ -160,11 +181,13 @@ void WriteTerminal(const SnpGrid &indexGrid, const std::vector<TestResult> &resu
         const int row = matches[i].row;
         resolved.push_back({results[i].positive, row, row > 0 ? indexGrid.Cells(SnpColumn::Haplogroup, row) : QString()});
     }
-    const TerminalVerdict verdict = FindTerminal(resolved);
-    if (verdict.terminal.isNull())
+    const TerminalVerdict verdict = facts.tree ? FindTerminalInTree(*facts.tree, resolved) : FindTerminal(resolved);
+    if (!verdict.ambiguous.isEmpty())
+        PrintMessage(QStringLiteral("the results fit %1 alike").arg(verdict.ambiguous.join(QLatin1String(" and "))));
+    else if (verdict.terminal.isNull())
         PrintMessage(QStringLiteral("no positive result was found in the index"));
 
-    const TerminalReport report(indexGrid, results, resolved, verdict);
+    const TerminalReport report(indexGrid, facts, results, resolved, verdict);
     Output &out = output.out;
     switch (output.format) {
     case OutputFormat::Table:

@@ -159,9 +159,22 @@ class TestCommands(unittest.TestCase):
         # above B in the tree.
         plain = [row[1] for row in tsv_rows(lookup("downstream", "M60")[1])[1:]]
         self.assertEqual(len([h for h in plain if h.startswith("BT")]), 656)
-        tree = [row[1] for row in tsv_rows(lookup("downstream", "--tree", "M60")[1])[1:]]
-        self.assertFalse(any(h.startswith("BT") for h in tree))
-        self.assertEqual(tree, [h for h in plain if not h.startswith("BT")])
+        for by_name in ([], ["--by-name"]):
+            with self.subTest(by_name=by_name):
+                tree = [row[1] for row in tsv_rows(lookup("downstream", "--tree", *by_name, "M60")[1])[1:]]
+                self.assertFalse(any(h.startswith("BT") for h in tree))
+                self.assertEqual(tree, [h for h in plain if not h.startswith("BT")])
+
+    def test_tree_takes_the_trunk_below(self):
+        # P1's subtree holds Q and R, which the names do not place below it.
+        status, out, err = lookup("downstream", "--tree", "M45")
+        self.assertEqual((status, err), (0, []))
+        haplogroups = [row[1] for row in tsv_rows(out)[1:]]
+        self.assertEqual(sorted(set(h[0] for h in haplogroups)), ["P", "Q", "R"])
+        self.assertIn("R1b1a2", haplogroups)
+        self.assertIn("Q (Investigation)", haplogroups)
+        by_name = [row[1] for row in tsv_rows(lookup("downstream", "--tree", "--by-name", "M45")[1])[1:]]
+        self.assertEqual(sorted(set(by_name)), ["P1"])
 
     def test_names_on_standard_input(self):
         status, out, err = lookup("downstream", stdin="\r\n  M269 \r\n\r\nL21\r\n")
@@ -206,46 +219,129 @@ class TestCommands(unittest.TestCase):
     # Upstream, terminal, find, diff
 
     def test_upstream_is_the_path_from_the_root(self):
+        status, out, err = lookup("upstream", "--format", "table", "M269")
+        self.assertEqual((status, err), (0, []))
+        self.assertIn("Path: Root (Y-Adam) \u2192 A0-T \u2192 A1 \u2192 A1b \u2192 BT \u2192 CT \u2192 CF \u2192 F "
+                      "\u2192 GHIJK \u2192 HIJK \u2192 IJK \u2192 K \u2192 K2 \u2192 K2b \u2192 P \u2192 P1 \u2192 R "
+                      "\u2192 R1 \u2192 R1b \u2192 R1b1 \u2192 R1b1a \u2192 R1b1a2\n", out)
+
         status, out, err = lookup("upstream", "L21")
         self.assertEqual((status, err), (0, []))
         rows = tsv_rows(out)
         self.assertEqual(rows[0], TITLES)
         haplogroups = [row[1] for row in rows[1:]]
-        levels = ["R", "R1", "R1b", "R1b1", "R1b1a", "R1b1a2", "R1b1a2a", "R1b1a2a1", "R1b1a2a1a",
-                  "R1b1a2a1a2", "R1b1a2a1a2c"]
-        self.assertEqual(sorted(set(haplogroups), key=levels.index), [h for h in levels if h in haplogroups])
+        levels = ["A0-T", "A1", "A1b", "BT", "CT", "CF", "F", "GHIJK", "HIJK", "IJK", "K", "K2", "K2b", "P", "P1",
+                  "R", "R1", "R1b", "R1b1", "R1b1a", "R1b1a2", "R1b1a2a", "R1b1a2a1", "R1b1a2a1a", "R1b1a2a1a2",
+                  "R1b1a2a1a2c"]
         self.assertEqual(haplogroups, sorted(haplogroups, key=levels.index))
-        self.assertEqual(haplogroups[0], "R")
+        self.assertEqual(haplogroups[0], "A0-T")
+        self.assertIn("M168", [row[0] for row in rows if row[1] == "CT"])
         self.assertIn(["M269", "R1b1a2", "", "rs9786153", "22,739,367", "T->C"], rows)
         self.assertEqual(rows[-1][1], "R1b1a2a1a2c")
 
         entry = json.loads(lookup("upstream", "--format", "json", "S145")[1])
         self.assertEqual((entry["name"], entry["snp"]), ("S145", "S145"))
         self.assertEqual([row["haplogroup"] for row in entry["rows"]], haplogroups)
+        self.assertEqual(entry["path"], ["Root (Y-Adam)"] + [h for h in levels if h in entry["path"]])
+        self.assertEqual(entry["path"][-1], "R1b1a2a1a2c")
+        self.assertEqual(entry["skippedLevels"], [level for level in levels if level not in entry["path"]])
+        self.assertEqual(entry["index"]["file"], os.path.basename(ARGS.index))
+
+    def test_upstream_by_name_reads_the_levels_of_the_name(self):
+        status, out, err = lookup("upstream", "--by-name", "L21")
+        self.assertEqual((status, err), (0, []))
+        haplogroups = [row[1] for row in tsv_rows(out)[1:]]
+        levels = ["R", "R1", "R1b", "R1b1", "R1b1a", "R1b1a2", "R1b1a2a", "R1b1a2a1", "R1b1a2a1a",
+                  "R1b1a2a1a2", "R1b1a2a1a2c"]
+        self.assertEqual(sorted(set(haplogroups), key=levels.index), [h for h in levels if h in haplogroups])
+        self.assertEqual(haplogroups, sorted(haplogroups, key=levels.index))
+        self.assertEqual(haplogroups[0], "R")
+        entry = json.loads(lookup("upstream", "--by-name", "--format", "json", "L21")[1])
+        self.assertNotIn("path", entry)
+        self.assertIsNone(entry["index"]["trunk"])
 
     def test_terminal(self):
-        results = "M269+, P312 + L21\nU106-\nP311-  M9+\nNOSUCH-\n"
+        backbone_and_r1b = "M168+ M89+ M9+ M45+ M207+ M173+ M343+ M269+ L23+ L51+ P312+ L21+ DF13+"
+        status, out, err = lookup("terminal", "--format", "json", stdin=backbone_and_r1b)
+        self.assertEqual((status, err), (0, []))
+        report = json.loads(out)
+        self.assertEqual(report["terminal"], "R1b1a2a1a2c1")
+        self.assertIn("DF13", report["snps"])
+        self.assertEqual(report["path"], [name.rstrip("+") for name in backbone_and_r1b.split()])
+        self.assertEqual((report["conflicts"], report["ambiguous"], report["unplaced"]), ([], [], []))
+
+        results = "M269+, P312 + L21\nU106-\nP311-  M9+\nA19+\nNOSUCH-\n"
         status, out, err = lookup("terminal", "--format", "json", stdin=results)
         self.assertEqual((status, err), (1, ["NOSUCH: not found"]))
         report = json.loads(out)
         self.assertEqual(report["terminal"], "R1b1a2a1a2c")
-        self.assertIn("L21", report["snps"])
         self.assertIn("M529", report["snps"])
-        self.assertEqual(report["path"], ["M269", "P312", "L21"])
-        # K, the haplogroup of M9, is not a beginning of R1b1a2a1a2c: the names do not show
-        # that R descends from K.
-        self.assertEqual(report["conflicts"], ["P311", "M9"])
+        # M9 defines K, on R's path through the trunk; P311 is negative on the path; A19 is
+        # filed under "R1b (Investigation)".
+        self.assertEqual(report["path"], ["M9", "M269", "P312", "L21"])
+        self.assertEqual(report["conflicts"], ["P311"])
         self.assertEqual(report["unknown"], ["NOSUCH"])
+        self.assertEqual(report["unplaced"], ["A19"])
 
         path = self.write("results.txt", "M269 P312+ U106+\n")
         status, out, err = lookup("terminal", "--format", "csv", path)
         self.assertEqual(status, 0)
+        self.assertEqual(err, ["the results fit R1b1a2a1a1 and R1b1a2a1a2 alike"])
         rows = list(csv.reader(io.StringIO(out)))
         self.assertEqual(rows[0], ["kind", "name", "result", "haplogroup"])
+        self.assertEqual(rows[1:3], [["ambiguous", "R1b1a2a1a1", "", "R1b1a2a1a1"],
+                                     ["ambiguous", "R1b1a2a1a2", "", "R1b1a2a1a2"]])
+        self.assertNotIn("terminal", [row[0] for row in rows])
+
+    def test_terminal_by_name(self):
+        results = "M269+, P312 + L21\nU106-\nP311-  M9+\nNOSUCH-\n"
+        status, out, err = lookup("terminal", "--by-name", "--format", "json", stdin=results)
+        self.assertEqual((status, err), (1, ["NOSUCH: not found"]))
+        report = json.loads(out)
+        self.assertEqual(report["terminal"], "R1b1a2a1a2c")
+        self.assertEqual(report["path"], ["M269", "P312", "L21"])
+        # K, the haplogroup of M9, is not a beginning of R1b1a2a1a2c: the names do not show
+        # that R descends from K.
+        self.assertEqual(report["conflicts"], ["P311", "M9"])
+
+        path = self.write("results.txt", "M269 P312+ U106+\n")
+        status, out, err = lookup("terminal", "--by-name", "--format", "csv", path)
+        self.assertEqual(status, 0)
+        rows = list(csv.reader(io.StringIO(out)))
         # P312 and U106 have as many positives at or above them, and as many levels: the
         # first in code-unit order wins.
         self.assertEqual(rows[1], ["terminal", "R1b1a2a1a1", "", "R1b1a2a1a1"])
         self.assertIn(["conflict", "P312", "+", "R1b1a2a1a2"], rows)
+
+    def test_each_run_tells_which_index_and_trunk_it_read(self):
+        folder = os.path.join(self.home_dir, "indexes")
+        os.makedirs(folder)
+        index = os.path.join(folder, "2019.csv")
+        with open(index, "w", newline="") as file:
+            file.write(ALIAS_INDEX)
+        os.utime(index, (1700000000, 1700000000))
+        trunk_beside = os.path.join(folder, "2019.trunk.tsv")
+        cases = [
+            (None, "Tree trunk of ISOGG's tree of 2015 (bundled)."),
+            ("haplogroup\tparent\nR\tRoot\n", "Tree trunk from 2019.trunk.tsv."),
+            ("R\tRoot\n", "The tree follows the haplogroup names alone: 2019.trunk.tsv cannot be read (line 1: "
+                           "not the title line \"haplogroup<TAB>parent\")."),
+        ]
+        for trunk, note in cases:
+            with self.subTest(trunk=trunk):
+                if trunk is not None:
+                    with open(trunk_beside, "w") as file:
+                        file.write(trunk)
+                status, out, err = run(["--index", index, "--verbose", "upstream", "L21"])
+                self.assertEqual(status, 0)
+                self.assertEqual(err, ["kelv-lookup: index 2019.csv of 2023-11-14", "kelv-lookup: " + note])
+                status, out, err = run(["--index", index, "--format", "json", "terminal"], stdin="L21+")
+                self.assertEqual((status, err), (0, []))
+                self.assertEqual(json.loads(out)["index"], {"file": "2019.csv", "date": "2023-11-14", "trunk": note})
+        status, out, err = run(["--index", index, "-v", "find", "L21"])
+        self.assertEqual((status, err), (0, ["kelv-lookup: index 2019.csv of 2023-11-14"]))
+        status, out, err = run(["--index", index, "--verbose", "upstream", "--by-name", "L21"])
+        self.assertEqual(err[1], "kelv-lookup: The tree follows the haplogroup names alone (--by-name).")
 
     def test_find_stops_at_each_row_once_in_index_order(self):
         index = self.write("find.csv", "SNP,Haplogroup,Other Names,rs-number,Location,Mutation\r\n"
@@ -299,6 +395,9 @@ class TestCommands(unittest.TestCase):
             (["find", ""], 2),
             (["downstream", "  "], 2),
             (["upstream", "--tree", "M269"], 2),
+            (["downstream", "--by-name", "M269"], 2),
+            (["find", "--by-name", "M269"], 2),
+            (["--verbose", "diff", ARGS.index, ARGS.index], 2),
             (["diff", ARGS.index], 2),
         ]
         for arguments, expected in cases:

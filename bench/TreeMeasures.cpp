@@ -1,0 +1,56 @@
+#include "TreeMeasures.h"
+
+#include "Timing.h"
+
+#include "cli/IndexSource.h"
+#include "core/index/SnpGrid.h"
+#include "core/lookup/IndexTree.h"
+#include "core/lookup/TreeTerminal.h"
+#include "core/lookup/TreeTrunk.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kTerminalResults = 500;
+
+// Results for rows spread evenly through the index, every tenth negative.
+std::vector<ResolvedResult> spreadResults(const SnpGrid &grid)
+{
+    std::vector<ResolvedResult> results;
+    const int rows = grid.RowCount() - 1;
+    for (int i = 0; i < kTerminalResults && rows > 0; ++i) {
+        const int row = 1 + static_cast<int>(qint64(i) * rows / kTerminalResults);
+        results.push_back({i % 10 != 9, row, grid.Cells(SnpColumn::Haplogroup, row)});
+    }
+    return results;
+}
+
+} // namespace
+
+void MeasureTree(const Dataset &dataset, const Report &report)
+{
+    SnpGrid grid;
+    LoadIndex(grid, dataset.path, false);
+    std::optional<IndexTree> tree;
+    const Timing build = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        tree.reset();
+        watch.Start();
+        tree.emplace(grid, ReadTrunkFor(dataset.path));
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("tree build"), build);
+
+    const std::vector<ResolvedResult> results = spreadResults(grid);
+    TerminalVerdict verdict;
+    const Timing terminal = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        watch.Start();
+        verdict = FindTerminalInTree(*tree, results);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("tree terminal 500"), terminal);
+    std::printf("%-8s tree of %d nodes; 500 spread results read as %s\n", qPrintable(dataset.name), tree->NodeCount(),
+                qPrintable(verdict.terminal.isNull() ? QStringLiteral("ambiguous") : verdict.terminal));
+    std::fflush(stdout);
+}
