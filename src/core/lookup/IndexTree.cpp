@@ -1,5 +1,6 @@
 #include "core/lookup/IndexTree.h"
 
+#include "core/index/ParallelParts.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/AutomaticSort.h"
 #include "core/lookup/HaplogroupTree.h"
@@ -7,7 +8,38 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
+
+// Fewer rows than this are read on one thread.
+constexpr int kRowsPerPart = 65536;
+
+// Copies of texts kept side by side in blocks that never move.
+class TextCopies
+{
+public:
+    QStringView keep(QStringView text)
+    {
+        if (m_room < text.size()) {
+            m_room = std::max(kBlock, text.size());
+            m_blocks.push_back(std::make_unique<QChar[]>(static_cast<std::size_t>(m_room)));
+            m_next = m_blocks.back().get();
+        }
+        const QStringView kept(m_next, text.size());
+        m_next = std::copy(text.begin(), text.end(), m_next);
+        m_room -= text.size();
+        return kept;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 16;
+
+    std::vector<std::unique_ptr<QChar[]>> m_blocks;
+    QChar *m_next = nullptr;
+    qsizetype m_room = 0;
+};
 
 // The root's name when no trunk names it.
 QString namesOnlyRoot()
@@ -28,14 +60,14 @@ IndexTree::IndexTree(const SnpGrid &indexGrid, const TrunkReading &trunk) : m_tr
 
 int IndexTree::addNode(const QString &name)
 {
-    const auto found = m_nodeOfName.constFind(name);
-    if (found != m_nodeOfName.constEnd())
-        return *found;
+    const auto found = m_nodeOfName.find(name);
+    if (found != m_nodeOfName.end())
+        return found->second;
     const int added = NodeCount();
-    m_nodeOfName.insert(name, added);
     Node node;
     node.name = name;
     m_nodes.push_back(std::move(node));
+    m_nodeOfName.emplace(m_nodes.back().name, added);
     return added;
 }
 
@@ -43,26 +75,52 @@ void IndexTree::readGroups(const SnpGrid &indexGrid)
 {
     const int rowCount = indexGrid.RowCount();
     m_rowGroup.assign(static_cast<std::size_t>(std::max(rowCount, 1)), kNoNode);
-    // Views into the grid, which does not change while the tree is built.
-    QHash<QStringView, int> groupOfText;
-    QStringView previousText;
-    int previousGroup = kNoNode;
-    for (int row = 1; row < rowCount; ++row) {
-        const QStringView text = TrimControls(indexGrid.CellView(SnpColumn::Haplogroup, row));
-        if (text.isEmpty())
-            continue;
-        if (text.size() != previousText.size() || text != previousText) {
-            auto found = groupOfText.find(text);
-            if (found == groupOfText.end()) {
+    const int dataRows = rowCount - 1;
+    const int parts = std::clamp(dataRows / kRowsPerPart, 1, CoreCount());
+    const auto firstRow = [&](int part) { return 1 + static_cast<int>(qint64(dataRows) * part / parts); };
+
+    // Each part numbers the distinct texts of its rows in the order they first come; the
+    // parts' numbers are then made one, in the same order. A part copies its distinct texts
+    // side by side, so that checking a row's text against them stays in the cache instead of
+    // reaching back to a row anywhere in the index.
+    std::vector<std::vector<QStringView>> partTexts(static_cast<std::size_t>(parts));
+    std::vector<TextCopies> partCopies(static_cast<std::size_t>(parts));
+    RunParts(parts, [&](int part, int) {
+        TextMap<int> numberOfText;
+        std::vector<QStringView> &texts = partTexts[static_cast<std::size_t>(part)];
+        TextCopies &copies = partCopies[static_cast<std::size_t>(part)];
+        for (int row = firstRow(part); row < firstRow(part + 1); ++row) {
+            const QStringView text = TrimControls(indexGrid.CellView(SnpColumn::Haplogroup, row));
+            if (text.isEmpty())
+                continue;
+            auto found = numberOfText.find(text);
+            if (found == numberOfText.end()) {
+                found = numberOfText.emplace(copies.keep(text), static_cast<int>(texts.size())).first;
+                texts.push_back(found->first);
+            }
+            m_rowGroup[row] = found->second;
+        }
+    });
+
+    TextMap<int> groupOfText;
+    std::vector<std::vector<int>> groupOfNumber(static_cast<std::size_t>(parts));
+    for (int part = 0; part < parts; ++part) {
+        for (const QStringView text : partTexts[static_cast<std::size_t>(part)]) {
+            const auto [found, added] = groupOfText.try_emplace(text, static_cast<int>(m_groups.size()));
+            if (added) {
                 const QStringView base = AnnotationBase(text);
-                found = groupOfText.insert(text, static_cast<int>(m_groups.size()));
                 m_groups.push_back({addNode(base.toString()), base.size() != text.size()});
             }
-            previousText = text;
-            previousGroup = *found;
+            groupOfNumber[static_cast<std::size_t>(part)].push_back(found->second);
         }
-        m_rowGroup[row] = previousGroup;
     }
+    RunParts(parts, [&](int part, int) {
+        const std::vector<int> &groups = groupOfNumber[static_cast<std::size_t>(part)];
+        for (int row = firstRow(part); row < firstRow(part + 1); ++row) {
+            if (m_rowGroup[row] != kNoNode)
+                m_rowGroup[row] = groups[static_cast<std::size_t>(m_rowGroup[row])];
+        }
+    });
 }
 
 void IndexTree::placeNodes(const TreeTrunk &trunk)
@@ -84,9 +142,9 @@ void IndexTree::placeNodes(const TreeTrunk &trunk)
         placed.parent = kRoot;
         placed.skippedLevels = static_cast<int>(std::max<qsizetype>(levels.size() - 1, 0));
         for (qsizetype level = levels.size() - 2; level >= 0; --level) {
-            const auto parent = m_nodeOfName.constFind(levels[level].toString());
-            if (parent != m_nodeOfName.constEnd()) {
-                placed.parent = *parent;
+            const auto parent = m_nodeOfName.find(levels[level]);
+            if (parent != m_nodeOfName.end()) {
+                placed.parent = parent->second;
                 placed.skippedLevels = static_cast<int>(levels.size() - 2 - level);
                 break;
             }
@@ -142,34 +200,41 @@ void IndexTree::orderNodes()
 
 void IndexTree::orderRows()
 {
+    // Per row only the small per-group arrays are touched, not the nodes.
     const std::size_t nodeCount = m_nodes.size();
+    std::vector<int> orderOfGroup(m_groups.size());
+    for (std::size_t group = 0; group < m_groups.size(); ++group)
+        orderOfGroup[group] = m_nodes[m_groups[group].node].order;
+    std::vector<int> firstRowOfGroup(m_groups.size(), 0);
     m_rowStart.assign(nodeCount + 1, 0);
-    std::vector<int> firstAnnotated(nodeCount, 0);
-    for (int row = 1; row < static_cast<int>(m_rowGroup.size()); ++row) {
+    const int rowCount = static_cast<int>(m_rowGroup.size());
+    for (int row = rowCount - 1; row >= 1; --row) {
         const int group = m_rowGroup[row];
         if (group == kNoNode)
             continue;
-        Node &node = m_nodes[m_groups[group].node];
-        ++m_rowStart[node.order + 1];
-        if (m_groups[group].annotated) {
-            if (firstAnnotated[m_groups[group].node] == 0)
-                firstAnnotated[m_groups[group].node] = row;
-        } else if (node.firstRow == 0) {
-            node.firstRow = row;
-        }
+        ++m_rowStart[orderOfGroup[group] + 1];
+        firstRowOfGroup[group] = row;
     }
-    for (std::size_t node = 0; node < nodeCount; ++node) {
-        if (m_nodes[node].firstRow == 0)
-            m_nodes[node].firstRow = firstAnnotated[node];
+    // A node's first row: its first plain one, else its first annotated one.
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        const int row = firstRowOfGroup[group];
+        const bool annotated = m_groups[group].annotated;
+        Node &node = m_nodes[m_groups[group].node];
+        const bool earlier = node.firstRow == 0 || (node.firstRowAnnotated && !annotated)
+                          || (node.firstRowAnnotated == annotated && row < node.firstRow);
+        if (row > 0 && earlier) {
+            node.firstRow = row;
+            node.firstRowAnnotated = annotated;
+        }
     }
     for (std::size_t order = 0; order < nodeCount; ++order)
         m_rowStart[order + 1] += m_rowStart[order];
     m_rowOrder.resize(m_rowStart[nodeCount]);
     std::vector<int> filled(m_rowStart.begin(), m_rowStart.end() - 1);
-    for (int row = 1; row < static_cast<int>(m_rowGroup.size()); ++row) {
+    for (int row = 1; row < rowCount; ++row) {
         const int group = m_rowGroup[row];
         if (group != kNoNode)
-            m_rowOrder[filled[m_nodes[m_groups[group].node].order]++] = row;
+            m_rowOrder[filled[orderOfGroup[group]]++] = row;
     }
 }
 
@@ -204,7 +269,8 @@ int IndexTree::NodeOfHaplogroup(QStringView haplogroup) const
     const QStringView text = TrimControls(haplogroup);
     if (text.isEmpty())
         return kNoNode;
-    return m_nodeOfName.value(AnnotationBase(text).toString(), kNoNode);
+    const auto found = m_nodeOfName.find(AnnotationBase(text));
+    return found == m_nodeOfName.end() ? kNoNode : found->second;
 }
 
 int IndexTree::NodeOfRow(int row) const

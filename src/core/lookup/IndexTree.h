@@ -2,7 +2,10 @@
 
 #include "core/lookup/TreeTrunk.h"
 
-#include <QHash>
+#include <absl/container/flat_hash_map.h>
+#include <absl/hash/hash.h>
+#include <absl/strings/string_view.h>
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -41,6 +44,11 @@ public:
 
     // Builds the tree of the grid's data rows on the trunk that was read for it.
     IndexTree(const SnpGrid &indexGrid, const TrunkReading &trunk);
+    // Moved, never copied: the table of names refers to the names the nodes hold.
+    IndexTree(IndexTree &&) = default;
+    IndexTree &operator=(IndexTree &&) = default;
+    IndexTree(const IndexTree &) = delete;
+    IndexTree &operator=(const IndexTree &) = delete;
 
     int NodeCount() const { return static_cast<int>(m_nodes.size()); }
     const QString &Name(int node) const { return m_nodes[node].name; }
@@ -96,9 +104,28 @@ private:
         int order = 0;
         int subtreeSize = 1;
         int firstRow = 0;
+        bool firstRowAnnotated = false;
         int skippedLevels = 0;
         bool parentFromTrunk = false;
     };
+
+    // Hashes and compares texts as views, so that a name is looked up without a copy.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(QStringView text) const
+        {
+            return absl::Hash<absl::string_view>()(absl::string_view(reinterpret_cast<const char *>(text.utf16()),
+                                                                     static_cast<std::size_t>(text.size()) * 2));
+        }
+    };
+    struct TextEqual
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a.size() == b.size() && a == b; }
+    };
+    template <typename Value>
+    using TextMap = absl::flat_hash_map<QStringView, Value, TextHash, TextEqual>;
 
     // A distinct haplogroup text of the index: the node it belongs to, and whether it
     // carries an annotation.
@@ -124,6 +151,8 @@ private:
     // position in the tree's order.
     std::vector<int> m_rowOrder;
     std::vector<int> m_rowStart;
-    QHash<QString, int> m_nodeOfName;
+    // Keyed by views of the names the nodes hold, which stay where they are when the
+    // nodes move.
+    TextMap<int> m_nodeOfName;
     QString m_trunkNote;
 };
