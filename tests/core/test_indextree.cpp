@@ -328,7 +328,7 @@ void TestIndexTree::bundledIndexReachesTheRootThroughTheTrunk()
     LoadCleanIndex(grid, QStringLiteral(KELV_BUNDLED_INDEX), false, english());
     const IndexTree tree(grid, ReadTrunkFor(QStringLiteral(KELV_BUNDLED_INDEX)));
 
-    QCOMPARE(tree.TrunkNote(), QStringLiteral("Tree trunk from SNP-Index.trunk.tsv."));
+    QCOMPARE(tree.TrunkNote(), QStringLiteral("Tree trunk of ISOGG's tree of 2015 (bundled)."));
     QCOMPARE(tree.RowsAtOrBelow(IndexTree::kRoot).size(), grid.RowCount() - 1);
     // Every lettered haplogroup hangs from the trunk, none from the root.
     for (const QChar letter : QStringLiteral("BCDEFGHIJKLMNOPQRST")) {

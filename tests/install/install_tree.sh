@@ -30,7 +30,7 @@ link=$(readlink "$prefix/bin/kelv") || fail "bin/kelv is not a symbolic link"
 echo "ok: bin/kelv is the relative link $link to lib/kelv/kelv"
 
 [ "$(head -c 5 "$app/kelv.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF help file lib/kelv/kelv.pdf beside kelv"
-for file in SNP-Index.csv SNP-Index.trunk.tsv README.md; do
+for file in SNP-Index.csv tree-trunk.tsv README.md; do
     cmp -s "$source_dir/data/$file" "$app/data/$file" || fail "lib/kelv/data/$file differs from data/$file"
 done
 echo "ok: the help file and the bundled index with its trunk and attribution lie beside kelv"
