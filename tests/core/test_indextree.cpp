@@ -1,5 +1,6 @@
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/lookup/HaplogroupTree.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/TreeTrunk.h"
 #include "support/FixtureFiles.h"
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -93,6 +95,7 @@ private slots:
     void annotationsBelongToTheirHaplogroup();
     void holdsRowsAndChildrenForAView();
     void placesRowsWithoutHaplogroup();
+    void readsLargeIndexesInPartsAlike();
     void bundledIndexReachesTheRootThroughTheTrunk();
 };
 
@@ -320,6 +323,42 @@ void TestIndexTree::placesRowsWithoutHaplogroup()
     QCOMPARE(tree.Name(tree.NodeOfRow(3)), QStringLiteral("R1"));
     QVERIFY(!tree.RowIsAnnotated(3));
     QCOMPARE(tree.RowsAtOrBelow(IndexTree::kRoot).size(), 2);
+}
+
+void TestIndexTree::readsLargeIndexesInPartsAlike()
+{
+    // Enough rows to be read in parts on a machine of several cores; the later rows bring
+    // haplogroups that the first ones lack, and meet the first ones' in another order.
+    const QStringList early{"R1b", "R1b1a2", "R1b (Notes)", "J2a"};
+    const QStringList late{"J2a", "R1b1a2a1a2c", "E1b1~", "R1b"};
+    const int rows = 300000;
+    SnpGrid grid;
+    grid.SetRowCount(rows + 1);
+    for (int row = 1; row <= rows; ++row) {
+        const QStringList &haplogroups = row <= rows / 2 ? early : late;
+        grid.SetCells(SnpColumn::Snp, row, QString::number(row));
+        grid.SetCells(SnpColumn::Haplogroup, row, haplogroups[row % haplogroups.size()]);
+    }
+
+    const IndexTree tree(grid, TrunkReading());
+
+    QCOMPARE(tree.NodeCount(), 6);
+    for (int row = 1; row <= rows; ++row) {
+        const QStringView haplogroup = grid.CellView(SnpColumn::Haplogroup, row);
+        if (tree.Name(tree.NodeOfRow(row)) != AnnotationBase(haplogroup)
+            || tree.RowIsAnnotated(row) != (haplogroup == u"R1b (Notes)" || haplogroup == u"E1b1~"))
+            QFAIL(qPrintable(QStringLiteral("row %1 (%2) is placed under %3").arg(row).arg(haplogroup).arg(
+                tree.Name(tree.NodeOfRow(row)))));
+    }
+    const int r1b = tree.NodeOfHaplogroup(u"R1b");
+    QCOMPARE(tree.RowsAt(r1b).size(), rows / 4 + rows / 8);
+    QCOMPARE(tree.RowsAtOrBelow(IndexTree::kRoot).size(), rows);
+    QCOMPARE(tree.FirstRow(r1b), 4);
+    QCOMPARE(tree.FirstRow(tree.NodeOfHaplogroup(u"E1b1")), rows / 2 + 2);
+    const IndexTree::Span subtree = tree.RowsAtOrBelow(r1b);
+    QVERIFY(std::is_sorted(tree.RowsAt(r1b).begin(), tree.RowsAt(r1b).end()));
+    QCOMPARE(subtree.size(), tree.RowsAt(r1b).size() + tree.RowsAt(tree.NodeOfHaplogroup(u"R1b1a2")).size()
+                                 + tree.RowsAt(tree.NodeOfHaplogroup(u"R1b1a2a1a2c")).size());
 }
 
 void TestIndexTree::bundledIndexReachesTheRootThroughTheTrunk()

@@ -7,6 +7,7 @@
 #include "core/text/Trim.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <memory>
