@@ -203,7 +203,7 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
             unknown.append(alike ? QStringLiteral("NOPE") : QStringLiteral("NOPE%1").arg(i));
         return TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
             watch.Start();
-            WriteDownstream(grid, unknown, false, output);
+            WriteDownstream(grid, facts, unknown, false, output);
             watch.Stop();
         });
     };
