@@ -3,7 +3,7 @@
 #include "support/FixtureFiles.h"
 #include "support/MainWindowDriver.h"
 
-#include "gui/ui/CellLayout.h"
+#include "gui/grid/CellLayout.h"
 #include "gui/ui/ColumnWidths.h"
 #include "gui/ui/MainWindow.h"
 #include "gui/ui/SnpGridView.h"

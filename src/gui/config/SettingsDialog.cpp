@@ -6,7 +6,7 @@
 #include "gui/platform/Shell.h"
 #include "gui/ui/AnchoredPanel.h"
 #include "gui/ui/GuardedCommand.h"
-#include "gui/ui/ProcessValues.h"
+#include "gui/config/ProcessValues.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,15 +1,14 @@
 #include "gui/output/GridPages.h"
 
 #include "core/index/SnpGrid.h"
+#include "gui/grid/CellPainter.h"
+#include "gui/grid/Points.h"
 #include "gui/output/PageFlow.h"
-#include "gui/ui/CellPainter.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 namespace {
-
-constexpr double kPointsPerInch = 72;
 
 // The page of a device, in points, and how its points become the device's dots. The painter
 // draws in dots without a transform, so that every font is set at its real size. The device
@@ -21,7 +20,7 @@ public:
     explicit PageDots(const QPagedPaintDevice &device)
         : m_pageSize(device.pageLayout().fullRect(QPageLayout::Point).size()),
           m_origin(device.pageLayout().paintRect(QPageLayout::Point).topLeft()),
-          m_dotsPerPoint(device.logicalDpiY() / kPointsPerInch)
+          m_dotsPerPoint(DotsPerPoint(device.logicalDpiY()))
     {
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/output/GridPicture.h"
+#include "gui/grid/GridPicture.h"
 #include "gui/output/PageSettings.h"
 
 #include <QString>
@@ -12,6 +12,9 @@ class QPagedPaintDevice;
 // Called after each finished page with the number of pages done so far and the page count;
 // returning false stops the output after that page.
 using PageProgress = std::function<bool(int pagesDone, int pageCount)>;
+
+// How a print or an export ended when it did not fail (failures are thrown as KelvError).
+enum class OutputOutcome { Done, Cancelled };
 
 // One page layout and painter for printing and the PDF file. Every row of the grid, from the
 // title row to the last data row, in its six columns, scaled to span the grid area of the

@@ -4,8 +4,6 @@
 #include "core/config/Folders.h"
 #include "core/text/OutputTexts.h"
 #include "gui/output/OutputProgress.h"
-#include "gui/platform/Dialogs.h"
-#include "gui/platform/Shell.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -58,19 +56,10 @@ bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &pr
     return true;
 }
 
-void ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const QString &exportDir,
-                bool openInReader)
+OutputOutcome ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const QString &path)
 {
     const GridPages pages(picture, PdfPageSettings(), PrintHeader(entry));
-    const QString path = ExportPath(exportDir);
-    bool saved = false;
-    {
-        // The progress dialog goes before anything else is shown.
-        OutputProgress progress(parent, QStringLiteral("Exporting"));
-        saved = SavePdf(pages, path, [&progress](int done, int count) { return progress.PageDone(done, count); });
-    }
-    if (!saved)
-        return;
-    if (openInReader || Dialogs::Question(parent, QStringLiteral("Data export complete\rOpen .pdf file?")))
-        Shell::OpenFile(path);
+    OutputProgress progress(parent, QStringLiteral("Exporting"));
+    const bool saved = SavePdf(pages, path, [&progress](int done, int count) { return progress.PageDone(done, count); });
+    return saved ? OutputOutcome::Done : OutputOutcome::Cancelled;
 }

@@ -22,9 +22,6 @@ QString ExportPath(const QString &exportDir);
 // KelvError("Cannot create file \"<path>\". <reason>") when the file cannot be written.
 bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &progress);
 
-// The Export command over a grid: writes the export file, headed with the entry; then opens
-// it in the PDF reader when openInReader is set, or asks "Data export complete\rOpen .pdf
-// file?" and opens it on Yes. A long export shows its progress and may be cancelled, which
-// writes, asks and opens nothing.
-void ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const QString &exportDir,
-                bool openInReader);
+// Writes the export file at path, headed with the entry. A long export shows its progress
+// over parent and may be cancelled, which writes nothing. Throws KelvError as SavePdf does.
+OutputOutcome ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const QString &path);

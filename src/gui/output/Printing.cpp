@@ -6,7 +6,6 @@
 #include "core/text/OutputTexts.h"
 #include "gui/output/CupsSubmit.h"
 #include "gui/output/OutputProgress.h"
-#include "gui/platform/Dialogs.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -59,27 +58,20 @@ bool PrintOnDefaultPrinter(const GridPages &pages, const QString &title, const P
     return true;
 }
 
-void PrintGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const NumberFormat &format)
+PrintStart HowToPrint(const SnpGrid &grid)
 {
-    const SnpGrid &grid = *picture.grid;
-    if (nothingToPrint(grid)) {
-        Dialogs::Information(parent, QStringLiteral("No records to print!"));
-        return;
-    }
-    const int rowCount = grid.RowCount();
-    const bool confirm = rowCount >= kConfirmRowCount;
-    if (confirm && !Dialogs::Question(parent, PrintQuestion(rowCount, format), true))
-        return;
+    if (nothingToPrint(grid))
+        return PrintStart::NothingToPrint;
+    return grid.RowCount() >= kConfirmRowCount ? PrintStart::AskFirst : PrintStart::PrintAtOnce;
+}
+
+OutputOutcome PrintGrid(QWidget *parent, const GridPicture &picture, const QString &entry)
+{
     const QString header = PrintHeader(entry);
     const GridPages pages(picture, PrintPageSettings(), header);
-    bool printed = false;
-    {
-        // The progress dialog goes before anything else is shown.
-        OutputProgress progress(parent, QStringLiteral("Printing"));
-        printed = PrintOnDefaultPrinter(pages, header, [&progress](int done, int count) {
-            return progress.PageDone(done, count);
-        });
-    }
-    if (printed && confirm)
-        Dialogs::Information(parent, QStringLiteral("Print operation completed"));
+    OutputProgress progress(parent, QStringLiteral("Printing"));
+    const bool printed = PrintOnDefaultPrinter(pages, header, [&progress](int done, int count) {
+        return progress.PageDone(done, count);
+    });
+    return printed ? OutputOutcome::Done : OutputOutcome::Cancelled;
 }

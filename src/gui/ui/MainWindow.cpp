@@ -1,5 +1,6 @@
 #include "gui/ui/MainWindow.h"
 
+#include "gui/grid/Points.h"
 #include "gui/ui/ColumnWidths.h"
 #include "gui/ui/GuardedCommand.h"
 #include "gui/ui/SnpGridView.h"
@@ -83,7 +84,7 @@ void MainWindow::buildHeader()
 
     m_lblTitle = label("lblTitle", QStringLiteral("The Quorvane"));
     QFont titleFont = m_lblTitle->font();
-    titleFont.setPointSizeF(18 * 72.0 / 96.0);
+    titleFont.setPointSizeF(PointsFromDots(18));
     titleFont.setBold(true);
     m_lblTitle->setFont(titleFont);
     m_lblTitle->setStyleSheet(QStringLiteral("color: #FF0000;"));

@@ -22,7 +22,7 @@
 #include "core/index/SnpGrid.h"
 #include "gui/ui/AnchoredPanel.h"
 #include "gui/ui/CommandGroup.h"
-#include "gui/ui/ProcessValues.h"
+#include "gui/config/ProcessValues.h"
 
 #include <QMainWindow>
 

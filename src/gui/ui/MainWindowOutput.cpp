@@ -2,9 +2,13 @@
 // clipboard.
 #include "gui/ui/MainWindow.h"
 
+#include "core/index/SnpGrid.h"
 #include "core/text/ClipboardBlock.h"
+#include "core/text/OutputTexts.h"
 #include "gui/output/PdfExport.h"
 #include "gui/output/Printing.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/platform/Shell.h"
 #include "gui/ui/SnpGridView.h"
 
 #include <QAction>
@@ -15,7 +19,17 @@
 
 void MainWindow::MMFilePrintClick()
 {
-    PrintGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), m_values.userFormatSettings);
+    const GridPicture picture = PictureOf(*m_tmsGrid);
+    const PrintStart start = HowToPrint(*picture.grid);
+    if (start == PrintStart::NothingToPrint) {
+        Dialogs::Information(this, QStringLiteral("No records to print!"));
+        return;
+    }
+    const bool confirm = start == PrintStart::AskFirst;
+    if (confirm && !Dialogs::Question(this, PrintQuestion(picture.grid->RowCount(), m_values.userFormatSettings), true))
+        return;
+    if (PrintGrid(this, picture, m_edSNP->text()) == OutputOutcome::Done && confirm)
+        Dialogs::Information(this, QStringLiteral("Print operation completed"));
 }
 
 void MainWindow::bPrintClick()
@@ -28,7 +42,11 @@ void MainWindow::bExportClick()
 {
     const QString exportFolder =
         ExportFolder(m_values.settings.ExportDir, m_values.folders.DesktopDir, QDir::homePath());
-    ExportGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), exportFolder, openPdfFilesTicked());
+    const QString path = ExportPath(exportFolder);
+    if (ExportGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), path) != OutputOutcome::Done)
+        return;
+    if (openPdfFilesTicked() || Dialogs::Question(this, QStringLiteral("Data export complete\rOpen .pdf file?")))
+        Shell::OpenFile(path);
 }
 
 bool MainWindow::openPdfFilesTicked() const

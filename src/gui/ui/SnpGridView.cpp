@@ -1,7 +1,7 @@
 #include "gui/ui/SnpGridView.h"
 
 #include "core/index/SnpGrid.h"
-#include "gui/ui/CellPainter.h"
+#include "gui/grid/CellPainter.h"
 #include "gui/ui/SnpGridModel.h"
 
 #include <QHeaderView>
@@ -250,4 +250,21 @@ void SnpGridView::mouseDoubleClickEvent(QMouseEvent *event)
 void SnpGridView::keyboardSearch(const QString &search)
 {
     Q_UNUSED(search);
+}
+
+GridPicture PictureOf(const SnpGridView &view)
+{
+    GridPicture picture;
+    picture.grid = &view.grid();
+    for (int column = 0; column < kSnpColumnCount; ++column)
+        picture.columnWidths[column] = view.colWidth(column);
+    picture.titleRowHeight = view.RowHeights(0);
+    picture.rowHeight = view.RowHeights(1);
+    const int selectedRow = view.selectedRow();
+    const CellRef focused = view.focusedCell();
+    picture.layoutOf = [&view, selectedRow, focused](int column, int row) {
+        const CellState state = CellStateOf(row, row == selectedRow, column == focused.column, row == focused.row);
+        return view.layoutFor(column, row, state);
+    };
+    return picture;
 }

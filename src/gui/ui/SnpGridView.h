@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/index/SnpGrid.h"
-#include "gui/ui/CellLayout.h"
+#include "gui/grid/CellLayout.h"
+#include "gui/grid/GridPicture.h"
 
 #include <QTableView>
 
@@ -77,3 +78,8 @@ private:
     bool m_applyingSelection = false;
     std::array<float, 6> m_columnWidths{};
 };
+
+// The grid view as it looks now. The selected row and the focused cell are taken at this
+// moment, so that a message box shown later, which takes the focus away, does not change
+// how the cells are drawn; each cell's layout is still worked out when it is drawn.
+GridPicture PictureOf(const SnpGridView &view);

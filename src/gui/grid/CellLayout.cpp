@@ -1,6 +1,7 @@
-#include "gui/ui/CellLayout.h"
+#include "gui/grid/CellLayout.h"
 
 #include "core/index/SnpColumn.h"
+#include "gui/grid/Points.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ QFont CellLayout::font(double logicalDpi) const
 {
     QFont result;
     result.setFamilies(QStringList{fontFamily} + kGridFontFallbacks);
-    // A point is 1/72 inch: on a 96 dpi screen 12 units are 9 points.
-    result.setPointSizeF(fontSize * 72.0 / logicalDpi);
+    result.setPointSizeF(PointsFromDots(fontSize, logicalDpi));
     result.setBold(bold);
     return result;
 }

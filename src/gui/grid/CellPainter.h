@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/ui/CellLayout.h"
+#include "gui/grid/CellLayout.h"
 
 class QPainter;
 class QRectF;

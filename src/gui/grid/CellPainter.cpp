@@ -1,4 +1,4 @@
-#include "gui/ui/CellPainter.h"
+#include "gui/grid/CellPainter.h"
 
 #include <QPainter>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/grid/Points.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -20,7 +22,7 @@ struct CellLayout
 
     // The font at fontSize units of the painter's coordinates on a device of this many
     // dots per inch; by default a standard screen's.
-    QFont font(double logicalDpi = 96) const;
+    QFont font(double logicalDpi = kScreenDotsPerInch) const;
 };
 
 enum class CellState { Normal, Band, Selected, Focused, Fixed, FixedSelected };
