@@ -164,6 +164,9 @@ void TestGridPages::pdfPages()
         QVERIFY2(embedded == QLatin1String("yes"), qPrintable(name));
     const auto isArial = [](const auto &font) { return font.first.endsWith(QLatin1String("LiberationSans")); };
     QVERIFY(std::any_of(fonts.begin(), fonts.end(), isArial));
+    // The header and the page number stand in the cells' face.
+    for (const QString &face : Poppler::fontFaces(pdf))
+        QVERIFY2(face.startsWith(QLatin1String("LiberationSans")), qPrintable(face));
 }
 
 void TestGridPages::cellsAsOnScreen_data()

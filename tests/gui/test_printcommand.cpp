@@ -133,6 +133,9 @@ void TestPrintCommand::printedPages()
             snps << line.section(u' ', 0, 0);
     }
     QCOMPARE(snps, columnTexts(window.driven.window->resultGrid(), 0));
+    // Header, page numbers and cells in one face: Liberation Sans stands in for "Segoe UI".
+    for (const QString &face : Poppler::fontFaces(printed))
+        QVERIFY2(face.startsWith(QLatin1String("LiberationSans")), qPrintable(face));
 }
 
 // Enter on the real question box takes its default button, No.

@@ -66,6 +66,15 @@ std::vector<std::pair<QString, QString>> fonts(const QString &pdf)
     return result;
 }
 
+QStringList fontFaces(const QString &pdf)
+{
+    QStringList faces;
+    for (const auto &font : fonts(pdf))
+        faces << font.first.section(u'+', -1);
+    faces.removeDuplicates();
+    return faces;
+}
+
 QImage renderPage(const QString &pdf, int page, int dotsPerInch)
 {
     QTemporaryDir dir;

@@ -26,6 +26,8 @@ QString pageText(const QString &pdf, int page);
 QStringList pageLines(const QString &pdf, int page);
 // Each font of the file with whether it is embedded: the name and "yes" or "no".
 std::vector<std::pair<QString, QString>> fonts(const QString &pdf);
+// The faces of the file's fonts without their subset prefix ("LiberationSans-Bold"), each once.
+QStringList fontFaces(const QString &pdf);
 // A page drawn at the given resolution, as a reader shows it.
 QImage renderPage(const QString &pdf, int page, int dotsPerInch);
 

@@ -21,10 +21,15 @@ QColor argb(quint32 value)
 
 } // namespace
 
+QStringList GridFontFamilies(const QString &family)
+{
+    return QStringList{family} + kGridFontFallbacks;
+}
+
 QFont CellLayout::font(double logicalDpi) const
 {
     QFont result;
-    result.setFamilies(QStringList{fontFamily} + kGridFontFallbacks);
+    result.setFamilies(GridFontFamilies(fontFamily));
     result.setPointSizeF(PointsFromDots(fontSize, logicalDpi));
     result.setBold(bold);
     return result;

@@ -9,6 +9,10 @@
 // The room left and right of a cell's text, in grid units.
 inline constexpr int kCellTextMargin = 4;
 
+// The family followed by the faces that stand in for the grid's "Segoe UI" and "Arial" where
+// they are missing, for every text of the grid and its pages.
+QStringList GridFontFamilies(const QString &family);
+
 // How one cell is drawn, on screen, on paper and in the PDF file.
 struct CellLayout
 {

@@ -1,6 +1,7 @@
 #include "gui/output/GridPages.h"
 
 #include "core/index/SnpGrid.h"
+#include "gui/grid/CellLayout.h"
 #include "gui/grid/CellPainter.h"
 #include "gui/grid/Points.h"
 #include "gui/output/PageFlow.h"
@@ -47,7 +48,8 @@ PageFlow flowOn(const PageDots &page, const PageSettings &settings, const GridPi
 
 QFont bandFont(const PageBand &band)
 {
-    QFont font(band.fontFamily);
+    QFont font;
+    font.setFamilies(GridFontFamilies(band.fontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(band.fontSize);
     return font;
