@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -39,6 +38,8 @@ namespace {
 constexpr int kShortListRows = 1000;
 // The whole list takes seconds a run on the largest data set.
 constexpr int kWholeListRuns = 3;
+// An index grid up to this many rows is also exported whole, as the bundled one.
+constexpr int kWholeIndexRows = 50000;
 
 // Lets the peak resident memory start again from what the process holds now (Linux 4.0 and
 // later); false where the kernel does not offer it.
@@ -93,11 +94,15 @@ struct ListMeasures
     const Report &report;
     const QDir &folder;
 
-    void measure(const GridPicture &picture, const QString &rows, int runs, bool withMemory) const
+    // The PDF export of the picture and, with withPrinter, the print path through QPrinter;
+    // with withMemory the peak memory of each first. The files are left in the folder as
+    // "<name>.pdf" and "<name>-printed.pdf".
+    void measure(const GridPicture &picture, const QString &rows, const QString &name, int runs, bool withMemory,
+                 bool withPrinter) const
     {
         const QString header = PrintHeader(QString::fromLatin1(SyntheticIndex::kBroadSnp));
         const GridPages pdfPages(picture, PdfPageSettings(), header);
-        const QString pdf = folder.filePath(QStringLiteral("KELV.pdf"));
+        const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
         if (withMemory)
             measurePeak(QStringLiteral("PDF peak memory"), [&] { SavePdf(pdfPages, pdf, {}); });
         const Timing exportTiming = TimeRepeated(runs, [&](Stopwatch &watch) {
@@ -107,9 +112,12 @@ struct ListMeasures
         });
         checkPdf(pdf);
         report.AddTiming(dataset.name, QStringLiteral("PDF ") + rows, exportTiming);
+        report.AddFileSize(dataset.name, QStringLiteral("PDF size ") + rows, QFileInfo(pdf).size());
+        if (!withPrinter)
+            return;
 
         const GridPages printPages(picture, PrintPageSettings(), header);
-        const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+        const QString printed = folder.filePath(name + QStringLiteral("-printed.pdf"));
         if (withMemory)
             measurePeak(QStringLiteral("QPrinter peak memory"), [&] { printToFile(printPages, printed); });
         const Timing printTiming = TimeRepeated(runs, [&](Stopwatch &watch) {
@@ -145,7 +153,8 @@ void MeasureOutput(const Dataset &dataset, const Report &report)
     window.show();
     settle();
     const QString broad = QString::fromLatin1(SyntheticIndex::kBroadSnp);
-    if (FindSnpRow(control<SnpGridView>(window, Controls::tmsGridSNP)->grid(), broad) == 0)
+    const auto *indexView = control<SnpGridView>(window, Controls::tmsGridSNP);
+    if (FindSnpRow(indexView->grid(), broad) == 0)
         return;
     auto *entry = control<QLineEdit>(window, Controls::edSNP);
     entry->setText(broad);
@@ -159,19 +168,27 @@ void MeasureOutput(const Dataset &dataset, const Report &report)
         return;
 
     const QDir folder = QFileInfo(dataset.path).absoluteDir();
-    QTemporaryDir output;
-    const ListMeasures measures{dataset, report, QDir(output.path())};
+    const ListMeasures measures{dataset, report, folder};
     const GridPicture whole = PictureOf(*control<SnpGridView>(window, Controls::tmsGrid));
 
     SnpGrid shortList;
     copyRows(list, kShortListRows, shortList);
-    writeText(folder.filePath(dataset.name + QStringLiteral("-rows-1000.txt")), shortList);
+    const QString shortName = dataset.name + QStringLiteral("-rows-1000");
+    writeText(folder.filePath(shortName + QStringLiteral(".txt")), shortList);
     GridPicture shortPicture = whole;
     shortPicture.grid = &shortList;
-    measures.measure(shortPicture, rowsText(kShortListRows), dataset.runs, false);
+    measures.measure(shortPicture, rowsText(kShortListRows), shortName, dataset.runs, false, true);
 
     if (listRows > kShortListRows) {
-        writeText(folder.filePath(dataset.name + QStringLiteral("-rows-all.txt")), list);
-        measures.measure(whole, rowsText(listRows), std::min(dataset.runs, kWholeListRuns), true);
+        const QString wholeName = dataset.name + QStringLiteral("-rows-all");
+        writeText(folder.filePath(wholeName + QStringLiteral(".txt")), list);
+        measures.measure(whole, rowsText(listRows), wholeName, std::min(dataset.runs, kWholeListRuns), true, true);
+    }
+
+    if (indexView->grid().RowCount() - 1 <= kWholeIndexRows) {
+        const QString indexName = dataset.name + QStringLiteral("-rows-index");
+        writeText(folder.filePath(indexName + QStringLiteral(".txt")), indexView->grid());
+        measures.measure(PictureOf(*indexView), QStringLiteral("whole index"), indexName,
+                         std::min(dataset.runs, kWholeListRuns), false, false);
     }
 }

@@ -22,6 +22,16 @@ void Report::AddTiming(const QString &dataset, const QString &measure, const Tim
 
 void Report::AddMemory(const QString &dataset, const QString &measure, qint64 bytes) const
 {
+    addMegabytes(dataset, measure, bytes);
+}
+
+void Report::AddFileSize(const QString &dataset, const QString &measure, qint64 bytes) const
+{
+    addMegabytes(dataset, measure, bytes);
+}
+
+void Report::addMegabytes(const QString &dataset, const QString &measure, qint64 bytes) const
+{
     const double megabytes = static_cast<double>(bytes) / 1e6;
     add({dataset, measure, megabytes, megabytes, std::nullopt, "MB", 1});
 }

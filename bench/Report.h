@@ -20,6 +20,7 @@ public:
     void Begin() const;
     void AddTiming(const QString &dataset, const QString &measure, const Timing &timing) const;
     void AddMemory(const QString &dataset, const QString &measure, qint64 bytes) const;
+    void AddFileSize(const QString &dataset, const QString &measure, qint64 bytes) const;
 
 private:
     struct Line
@@ -33,6 +34,7 @@ private:
         int runs;
     };
 
+    void addMegabytes(const QString &dataset, const QString &measure, qint64 bytes) const;
     void add(const Line &line) const;
     void writeTsv(const QByteArray &text, bool truncate) const;
 

@@ -11,7 +11,7 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 21> kTargets = {{
+constexpr std::array<Target, 22> kTargets = {{
     {u"100k", u"load + clean", 60},
     {u"1m", u"load + clean", 100},
     {u"1m", u"peak memory", 160},
@@ -26,9 +26,10 @@ constexpr std::array<Target, 21> kTargets = {{
     {u"100k", u"Open, longest stall", 1000},
     {u"1m", u"Open, longest stall", 1000},
     {u"5m", u"Open, longest stall", 1000},
-    {u"bundled", u"PDF 1,000 rows", 300},
-    {u"1m", u"PDF 1,000 rows", 300},
-    {u"1m", u"PDF peak memory", 300},
+    {u"bundled", u"PDF 1,000 rows", 60},
+    {u"1m", u"PDF 1,000 rows", 60},
+    {u"bundled", u"PDF whole index", 1500},
+    {u"1m", u"PDF peak memory", 200},
     {u"1m", u"cli terminal 500", 10},
     {u"1m", u"cli diff", 1000},
     {u"bundled", u"tree build", 30},

@@ -2,32 +2,61 @@
 
 #include <QPainter>
 
-namespace {
+const QColor kCellBorderColor(0xD8, 0xDE, 0xE8);
 
-const QColor kBorderColor(0xD8, 0xDE, 0xE8);
+bool CellIsDrawn(const QRectF &rect, double scale)
+{
+    return rect.width() >= scale && rect.height() >= scale;
+}
 
-} // namespace
+QRectF CellRightBorder(const QRectF &rect, double scale)
+{
+    return {rect.right() - scale, rect.top(), scale, rect.height()};
+}
+
+QRectF CellBottomBorder(const QRectF &rect, double scale)
+{
+    return {rect.left(), rect.bottom() - scale, rect.width() - scale, scale};
+}
+
+QRectF CellTextRect(const QRectF &rect, double scale)
+{
+    const double margin = kCellTextMargin * scale;
+    return rect.adjusted(margin, 0, -margin, 0);
+}
+
+int CellTextFlags(const CellLayout &layout)
+{
+    // Without Qt::TextDontClip the text is clipped to its box when it does not fit.
+    return static_cast<int>(layout.horizontalAlignment) | Qt::AlignVCenter | (layout.wordWrap ? Qt::TextWordWrap : 0);
+}
+
+QFont CellFont(const CellLayout &layout, const QPaintDevice &device, double scale)
+{
+    // The font is fontSize grid units high, of which a device holds logicalDpi / scale an inch.
+    return layout.font(device.logicalDpiY() / scale);
+}
 
 void PaintCell(QPainter &painter, const QRectF &rect, const QString &text, const CellLayout &layout,
                double scale)
 {
-    if (rect.width() < scale || rect.height() < scale)
+    if (!CellIsDrawn(rect, scale))
         return;
     painter.fillRect(rect, layout.fill);
-    // A one-unit border inside the cell's right and bottom edges, filled rather than stroked,
-    // which a PDF file holds in fewer and shorter operators.
-    painter.fillRect(QRectF(rect.right() - scale, rect.top(), scale, rect.height()), kBorderColor);
-    painter.fillRect(QRectF(rect.left(), rect.bottom() - scale, rect.width() - scale, scale), kBorderColor);
-    if (text.isEmpty())
-        return;
-    // The font is fontSize grid units high, of which a device holds logicalDpi / scale an inch.
-    const QFont font = layout.font(painter.device()->logicalDpiY() / scale);
+    // The border is filled rather than stroked, which a PDF file holds in fewer and shorter
+    // operators.
+    painter.fillRect(CellRightBorder(rect, scale), kCellBorderColor);
+    painter.fillRect(CellBottomBorder(rect, scale), kCellBorderColor);
+    if (!text.isEmpty())
+        PaintCellText(painter, rect, text, layout, scale);
+}
+
+void PaintCellText(QPainter &painter, const QRectF &rect, const QString &text, const CellLayout &layout,
+                   double scale)
+{
+    const QFont font = CellFont(layout, *painter.device(), scale);
     if (painter.font() != font)
         painter.setFont(font);
     painter.setPen(layout.textColor);
-    const int flags = static_cast<int>(layout.horizontalAlignment) | Qt::AlignVCenter
-                      | (layout.wordWrap ? Qt::TextWordWrap : 0);
-    // Without Qt::TextDontClip the text is clipped to the rectangle when it does not fit.
-    const double margin = kCellTextMargin * scale;
-    painter.drawText(rect.adjusted(margin, 0, -margin, 0), flags, text);
+    painter.drawText(CellTextRect(rect, scale), CellTextFlags(layout), text);
 }

@@ -2,8 +2,8 @@
 
 #include "core/index/SnpGrid.h"
 #include "gui/grid/CellLayout.h"
-#include "gui/grid/CellPainter.h"
 #include "gui/grid/Points.h"
+#include "gui/output/PageCells.h"
 #include "gui/output/PageFlow.h"
 
 #include <QPagedPaintDevice>
@@ -80,7 +80,7 @@ void paintBands(QPainter &painter, const PageDots &page, const PageSettings &set
     paintBand(painter, page.toDots(numberBand), settings.pageNumber, number);
 }
 
-void paintRows(QPainter &painter, const PageDots &page, const PageSettings &settings, const GridPicture &picture,
+void paintRows(PageCells &cells, const PageDots &page, const PageSettings &settings, const GridPicture &picture,
                const PageFlow &flow, int pageIndex)
 {
     const double dotsPerUnit = flow.Scale() * page.dotsPerPoint();
@@ -91,12 +91,13 @@ void paintRows(QPainter &painter, const PageDots &page, const PageSettings &sett
         double x = area.left();
         for (int column = 0; column < kSnpColumnCount; ++column) {
             const double width = picture.columnWidths[column] * dotsPerUnit;
-            PaintCell(painter, QRectF(x, y, width, height), picture.grid->Cells(column, row),
-                      picture.layoutOf(column, row), dotsPerUnit);
+            cells.addCell(QRectF(x, y, width, height), picture.grid->Cells(column, row), picture.layoutOf(column, row));
             x += width;
         }
+        cells.endRow();
         y += height;
     }
+    cells.paint();
 }
 
 } // namespace
@@ -118,13 +119,14 @@ GridPages::Outcome GridPages::Paint(QPagedPaintDevice &device, const PageProgres
     QPainter painter;
     if (!painter.begin(&device))
         return Outcome::Failed;
+    PageCells cells(painter, flow.Scale() * page.dotsPerPoint());
     for (int index = 0; index < flow.PageCount(); ++index) {
         if (index > 0 && !device.newPage()) {
             painter.end();
             return Outcome::Failed;
         }
         paintBands(painter, page, m_settings, m_header, index + 1);
-        paintRows(painter, page, m_settings, m_picture, flow, index);
+        paintRows(cells, page, m_settings, m_picture, flow, index);
         if (progress && !progress(index + 1, flow.PageCount())) {
             painter.end();
             return Outcome::Cancelled;

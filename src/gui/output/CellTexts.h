@@ -1,0 +1,76 @@
+#pragma once
+
+#include "gui/grid/CellLayout.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+class QPaintDevice;
+
+// A cell's text laid out in its box as QPainter::drawText lays out one line: glyphs of one
+// face, placed from the box's top-left corner, and whether the text reaches out of its box
+// (then drawText clips it to the box).
+struct CellGlyphs
+{
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    bool clipped = false;
+};
+
+// The layouts of cell texts on one device, each distinct text in each font, box size and
+// alignment shaped once rather than for every cell that shows it. The texts of the last two
+// generations of up to kGeneration layouts each are kept, so that names that repeat through a
+// long list stay while names seen once make room.
+class CellTexts
+{
+public:
+    explicit CellTexts(const QPaintDevice &device) : m_device(device) {}
+
+    // The glyphs of the text in a box of this size (device units), or nullptr for a text that
+    // takes more than one line or more than one face, which is left to drawText.
+    const CellGlyphs *glyphsFor(const QString &text, const CellLayout &layout, double scale, const QSizeF &box);
+
+private:
+    static constexpr int kGeneration = 20000;
+
+    struct Key
+    {
+        QString text;
+        int font;
+        int alignment;
+        bool wordWrap;
+        QSizeF box;
+        bool operator==(const Key &other) const
+        {
+            return text == other.text && font == other.font && alignment == other.alignment
+                   && wordWrap == other.wordWrap && box == other.box;
+        }
+    };
+    friend size_t qHash(const Key &key, size_t seed)
+    {
+        return qHashMulti(seed, key.text, key.font, key.alignment, key.wordWrap, key.box.width(), key.box.height());
+    }
+    struct Font
+    {
+        QString family;
+        double size;
+        bool bold;
+        QFont font;
+    };
+
+    int fontIndex(const CellLayout &layout, double scale);
+    CellGlyphs layOut(const QString &text, const QFont &font, const CellLayout &layout, const QSizeF &box) const;
+
+    const QPaintDevice &m_device;
+    std::vector<Font> m_fonts;
+    QHash<Key, CellGlyphs> m_current;
+    QHash<Key, CellGlyphs> m_previous;
+};
