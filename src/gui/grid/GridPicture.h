@@ -9,7 +9,8 @@
 class SnpGrid;
 
 // A grid as the pages show it: its cells, its six column widths and row heights in grid
-// units, and each cell's layout.
+// units, and each cell's layout. The pages are laid out on several threads at once, which
+// read the grid and call layoutOf.
 struct GridPicture
 {
     const SnpGrid *grid = nullptr;

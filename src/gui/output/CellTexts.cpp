@@ -3,9 +3,39 @@
 #include "gui/grid/CellPainter.h"
 
 #include <QGlyphRun>
+#include <QPaintDevice>
 #include <QTextLayout>
 
 namespace {
+
+// A device that has nothing but a resolution, for fonts and layouts sized as on the page.
+class Resolution : public QPaintDevice
+{
+public:
+    explicit Resolution(int dotsPerInch) : m_dotsPerInch(dotsPerInch) {}
+    QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dotsPerInch;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    int m_dotsPerInch;
+};
 
 // drawText turns these into other characters or line breaks before it lays a text out.
 bool hasLayoutControls(const QString &text)
@@ -29,6 +59,10 @@ double alignedOffset(Qt::Alignment alignment, double boxWidth, double width)
 }
 
 } // namespace
+
+CellTexts::CellTexts(int dotsPerInch) : m_device(std::make_unique<Resolution>(dotsPerInch)) {}
+
+CellTexts::~CellTexts() = default;
 
 const CellGlyphs *CellTexts::glyphsFor(const QString &text, const CellLayout &layout, double scale, const QSizeF &box)
 {
@@ -55,7 +89,7 @@ int CellTexts::fontIndex(const CellLayout &layout, double scale)
         if (font.size == layout.fontSize && font.bold == layout.bold && font.family == layout.fontFamily)
             return static_cast<int>(index);
     }
-    m_fonts.push_back({layout.fontFamily, layout.fontSize, layout.bold, CellFont(layout, m_device, scale)});
+    m_fonts.push_back({layout.fontFamily, layout.fontSize, layout.bold, CellFont(layout, *m_device, scale)});
     return static_cast<int>(m_fonts.size() - 1);
 }
 
@@ -68,7 +102,7 @@ CellGlyphs CellTexts::layOut(const QString &text, const QFont &font, const CellL
     CellGlyphs result;
     if (text.isEmpty() || hasLayoutControls(text))
         return result;
-    QTextLayout textLayout(text, font, &m_device);
+    QTextLayout textLayout(text, font, m_device.get());
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include <memory>
+
 class QPaintDevice;
 
 // A cell's text laid out in its box as QPainter::drawText lays out one line: glyphs of one
@@ -25,14 +27,18 @@ struct CellGlyphs
     bool clipped = false;
 };
 
-// The layouts of cell texts on one device, each distinct text in each font, box size and
-// alignment shaped once rather than for every cell that shows it. The texts of the last two
-// generations of up to kGeneration layouts each are kept, so that names that repeat through a
-// long list stay while names seen once make room.
+// The layouts of cell texts on a device of some resolution, each distinct text in each font,
+// box size and alignment shaped once rather than for every cell that shows it. The texts of
+// the last two generations of up to kGeneration layouts each are kept, so that names that
+// repeat through a long list stay while names seen once make room. One object serves one
+// thread: the pages are laid out on several.
 class CellTexts
 {
 public:
-    explicit CellTexts(const QPaintDevice &device) : m_device(device) {}
+    explicit CellTexts(int dotsPerInch);
+    ~CellTexts();
+    CellTexts(const CellTexts &) = delete;
+    CellTexts &operator=(const CellTexts &) = delete;
 
     // The glyphs of the text in a box of this size (device units), or nullptr for a text that
     // takes more than one line or more than one face, which is left to drawText.
@@ -69,7 +75,7 @@ private:
     int fontIndex(const CellLayout &layout, double scale);
     CellGlyphs layOut(const QString &text, const QFont &font, const CellLayout &layout, const QSizeF &box) const;
 
-    const QPaintDevice &m_device;
+    std::unique_ptr<QPaintDevice> m_device;
     std::vector<Font> m_fonts;
     QHash<Key, CellGlyphs> m_current;
     QHash<Key, CellGlyphs> m_previous;

@@ -3,7 +3,7 @@
 #include "core/index/SnpGrid.h"
 #include "gui/grid/CellLayout.h"
 #include "gui/grid/Points.h"
-#include "gui/output/PageCells.h"
+#include "gui/output/PagePlans.h"
 #include "gui/output/PageFlow.h"
 
 #include <QPagedPaintDevice>
@@ -80,10 +80,11 @@ void paintBands(QPainter &painter, const PageDots &page, const PageSettings &set
     paintBand(painter, page.toDots(numberBand), settings.pageNumber, number);
 }
 
-void paintRows(PageCells &cells, const PageDots &page, const PageSettings &settings, const GridPicture &picture,
-               const PageFlow &flow, int pageIndex)
+PagePlan planPage(CellTexts &texts, const PageDots &page, const PageSettings &settings, const GridPicture &picture,
+                  const PageFlow &flow, int pageIndex)
 {
     const double dotsPerUnit = flow.Scale() * page.dotsPerPoint();
+    PagePlanner planner(texts, dotsPerUnit);
     const QRectF area = page.toDots(QRectF(settings.margins.left(), settings.margins.top(), 0, 0));
     double y = area.top();
     for (int row = flow.FirstRow(pageIndex); row < flow.EndRow(pageIndex); ++row) {
@@ -91,13 +92,14 @@ void paintRows(PageCells &cells, const PageDots &page, const PageSettings &setti
         double x = area.left();
         for (int column = 0; column < kSnpColumnCount; ++column) {
             const double width = picture.columnWidths[column] * dotsPerUnit;
-            cells.addCell(QRectF(x, y, width, height), picture.grid->Cells(column, row), picture.layoutOf(column, row));
+            planner.addCell(QRectF(x, y, width, height), picture.grid->Cells(column, row),
+                            picture.layoutOf(column, row));
             x += width;
         }
-        cells.endRow();
+        planner.endRow();
         y += height;
     }
-    cells.paint();
+    return planner.take();
 }
 
 } // namespace
@@ -119,14 +121,17 @@ GridPages::Outcome GridPages::Paint(QPagedPaintDevice &device, const PageProgres
     QPainter painter;
     if (!painter.begin(&device))
         return Outcome::Failed;
-    PageCells cells(painter, flow.Scale() * page.dotsPerPoint());
+    PlanPainter cells(painter, flow.Scale() * page.dotsPerPoint());
+    PagePlans plans(flow.PageCount(), device.logicalDpiY(), [&](int index, CellTexts &texts) {
+        return planPage(texts, page, m_settings, m_picture, flow, index);
+    });
     for (int index = 0; index < flow.PageCount(); ++index) {
         if (index > 0 && !device.newPage()) {
             painter.end();
             return Outcome::Failed;
         }
         paintBands(painter, page, m_settings, m_header, index + 1);
-        paintRows(cells, page, m_settings, m_picture, flow, index);
+        cells.paint(plans.take(index));
         if (progress && !progress(index + 1, flow.PageCount())) {
             painter.end();
             return Outcome::Cancelled;

@@ -21,8 +21,8 @@ enum class OutputOutcome { Done, Cancelled };
 // page and flowing from page to page (see PageFlow); on every page the header band and the
 // page-number band. Each cell is drawn with its layout from the picture, as on screen.
 //
-// Pages are painted one after the other straight onto the device, so memory stays flat
-// however many rows the grid holds.
+// Pages are laid out on every core a few pages ahead of the painter and painted one after the
+// other straight onto the device, so memory stays flat however many rows the grid holds.
 class GridPages
 {
 public:

@@ -262,9 +262,10 @@ GridPicture PictureOf(const SnpGridView &view)
     picture.rowHeight = view.RowHeights(1);
     const int selectedRow = view.selectedRow();
     const CellRef focused = view.focusedCell();
-    picture.layoutOf = [&view, selectedRow, focused](int column, int row) {
+    picture.layoutOf = [kind = view.m_kind, wordWrap = view.m_wordWrap(), titleRowHeight = view.m_titleRowHeight(),
+                        selectedRow, focused](int column, int row) {
         const CellState state = CellStateOf(row, row == selectedRow, column == focused.column, row == focused.row);
-        return view.layoutFor(column, row, state);
+        return LayoutForCell(kind, column, row, state, wordWrap, titleRowHeight);
     };
     return picture;
 }

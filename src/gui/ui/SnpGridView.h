@@ -50,6 +50,8 @@ public:
     void SetColWidths(int column, float width);
     float colWidth(int column) const;
 
+    friend GridPicture PictureOf(const SnpGridView &view);
+
 signals:
     void gridEnterPressed(SnpGridView *grid);
     void gridDoubleClicked(SnpGridView *grid);
@@ -79,7 +81,8 @@ private:
     std::array<float, 6> m_columnWidths{};
 };
 
-// The grid view as it looks now. The selected row and the focused cell are taken at this
-// moment, so that a message box shown later, which takes the focus away, does not change
-// how the cells are drawn; each cell's layout is still worked out when it is drawn.
+// The grid view as it looks now: the selected row, the focused cell, the WordWrap setting and
+// the title row's height are taken at this moment, so that a message box shown later, which
+// takes the focus away, does not change how the cells are drawn, and the pages may be laid out
+// on other threads.
 GridPicture PictureOf(const SnpGridView &view);
