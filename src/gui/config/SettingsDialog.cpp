@@ -2,11 +2,11 @@
 
 #include "core/KelvError.h"
 #include "core/config/Settings.h"
+#include "gui/config/ProcessValues.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Shell.h"
 #include "gui/ui/AnchoredPanel.h"
 #include "gui/ui/GuardedCommand.h"
-#include "gui/config/ProcessValues.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
