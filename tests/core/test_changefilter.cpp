@@ -1,0 +1,99 @@
+// Narrowing the changes between two indexes to those under a haplogroup, by the text rule the
+// window uses today and by the tree's reading of the names, which plugs into the same filter.
+#include "core/lookup/ChangeFilter.h"
+#include "core/lookup/DownstreamList.h"
+#include "core/lookup/HaplogroupTree.h"
+
+#include <QtTest>
+
+#include <numeric>
+
+namespace {
+
+using Kind = IndexChange::Kind;
+
+// One change of each kind, in and around R1b1a2.
+const std::vector<IndexChange> kChanges = {
+    {Kind::Added, QStringLiteral("Z290"), QString(), QStringLiteral("R1b1a2a1a2c1")},
+    {Kind::Added, QStringLiteral("M173"), QString(), QStringLiteral("R1")},
+    {Kind::Removed, QStringLiteral("P25"), QStringLiteral("R1b1a2a"), QString()},
+    {Kind::Removed, QStringLiteral("Z1"), QStringLiteral("R1b1a20"), QString()},
+    {Kind::Moved, QStringLiteral("L21"), QStringLiteral("R1b1a2a1a2"), QStringLiteral("R1b1a2a1a2c")},
+    {Kind::Moved, QStringLiteral("A1"), QStringLiteral("R1b"), QStringLiteral("R1b1a2")},
+    {Kind::Moved, QStringLiteral("U106"), QStringLiteral("R1b1a2a1a1"), QStringLiteral("R1b1")},
+    {Kind::Moved, QStringLiteral("V1"), QStringLiteral("R1b1c"), QStringLiteral("R1b1d")},
+};
+
+std::vector<int> allRows()
+{
+    std::vector<int> rows(kChanges.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+QStringList namesOf(const std::vector<int> &rows)
+{
+    QStringList names;
+    for (const int row : rows)
+        names << kChanges[std::size_t(row)].snp;
+    return names;
+}
+
+} // namespace
+
+class TestChangeFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void underHaplogroup_data();
+    void underHaplogroup();
+    void keepsTheOrderGiven();
+};
+
+void TestChangeFilter::underHaplogroup_data()
+{
+    QTest::addColumn<QString>("haplogroup");
+    QTest::addColumn<bool>("byTree");
+    QTest::addColumn<QStringList>("kept");
+
+    const QStringList all{"Z290", "M173", "P25", "Z1", "L21", "A1", "U106", "V1"};
+    QTest::newRow("empty keeps all") << QString() << false << all;
+    QTest::newRow("spaces only keep all") << QStringLiteral("  ") << false << all;
+    // Moved into it (A1) and out of it (U106) both count; so does R1b1a20 by text.
+    QTest::newRow("text: R1b1a2") << QStringLiteral("R1b1a2") << false
+                                  << QStringList{"Z290", "P25", "Z1", "L21", "A1", "U106"};
+    QTest::newRow("text: spaces around are dropped") << QStringLiteral(" R1b1a2 ") << false
+                                                     << QStringList{"Z290", "P25", "Z1", "L21", "A1", "U106"};
+    QTest::newRow("text: the haplogroup itself") << QStringLiteral("R1b1a2a1a2c1") << false << QStringList{"Z290"};
+    QTest::newRow("text: case counts") << QStringLiteral("r1b1a2") << false << QStringList();
+    QTest::newRow("text: no such haplogroup") << QStringLiteral("Q") << false << QStringList();
+    // The tree's reading: R1b1a20 is a sibling of R1b1a2, not below it.
+    QTest::newRow("tree: R1b1a2") << QStringLiteral("R1b1a2") << true
+                                  << QStringList{"Z290", "P25", "L21", "A1", "U106"};
+    QTest::newRow("tree: R1b1") << QStringLiteral("R1b1") << true
+                                << QStringList{"Z290", "P25", "Z1", "L21", "A1", "U106", "V1"};
+}
+
+void TestChangeFilter::underHaplogroup()
+{
+    QFETCH(QString, haplogroup);
+    QFETCH(bool, byTree);
+    QFETCH(QStringList, kept);
+
+    const HaplogroupAtOrBelow rule = byTree ? HaplogroupAtOrBelow(LiesAtOrBelow) : HaplogroupAtOrBelow(BeginsWithHaplogroup);
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, allRows(), haplogroup, rule)), kept);
+}
+
+void TestChangeFilter::keepsTheOrderGiven()
+{
+    // Only the rows given are looked at, in their order: the window filters its sorted list.
+    const std::vector<int> rows{6, 0, 7, 1, 4};
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, rows, u"R1b1a2", BeginsWithHaplogroup)),
+             (QStringList{"U106", "Z290", "L21"}));
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, rows, u"", BeginsWithHaplogroup)),
+             (QStringList{"U106", "Z290", "V1", "M173", "L21"}));
+}
+
+QTEST_GUILESS_MAIN(TestChangeFilter)
+#include "test_changefilter.moc"
