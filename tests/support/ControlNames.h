@@ -23,6 +23,7 @@ inline constexpr char tmsGridSNP[] = "tmsGridSNP";
 
 inline constexpr char MMFile[] = "MMFile";
 inline constexpr char MMFileOpen[] = "MMFileOpen";
+inline constexpr char MMFileCompare[] = "MMFileCompare";
 inline constexpr char MMFilePrint[] = "MMFilePrint";
 inline constexpr char MMFileExit[] = "MMFileExit";
 inline constexpr char MMEdit[] = "MMEdit";
@@ -64,5 +65,13 @@ inline constexpr char lblCopyright[] = "lblCopyright";
 inline constexpr char lblCredits[] = "lblCredits";
 inline constexpr char lblRights[] = "lblRights";
 inline constexpr char bClose[] = "bClose";
+
+// The comparison window.
+inline constexpr char TCompareForm[] = "TCompareForm";
+inline constexpr char lblCompareFiles[] = "lblCompareFiles";
+inline constexpr char lblChangeCounts[] = "lblChangeCounts";
+inline constexpr char edHaplogroup[] = "edHaplogroup";
+inline constexpr char tmsChanges[] = "tmsChanges";
+inline constexpr char bCopy[] = "bCopy";
 
 } // namespace Controls

@@ -28,6 +28,7 @@
 
 #include <functional>
 
+class CompareWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -38,8 +39,8 @@ class SnpGridView;
 // The SNP entry box, the details panel, the status line, the index grid and the result grid
 // stacked in one area, and the main menu. Each command is one QAction, made in
 // MainWindowCommands.cpp; each command family has its file: MainWindowStartup.cpp,
-// MainWindowFile.cpp, MainWindowLookup.cpp, MainWindowKeys.cpp, MainWindowOutput.cpp,
-// MainWindowSettings.cpp and MainWindowHelp.cpp.
+// MainWindowFile.cpp, MainWindowCompare.cpp, MainWindowLookup.cpp, MainWindowKeys.cpp,
+// MainWindowOutput.cpp, MainWindowSettings.cpp and MainWindowHelp.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -105,6 +106,7 @@ private:
     void showLoadedIndex();
     void showEntryCount();
     void MMFileOpenClick();
+    void MMFileCompareClick();
     void MMFileExitClick();
 
     // Lookup, reset and find.
@@ -167,4 +169,7 @@ private:
     QLabel *m_lblRecCount = nullptr;
     SnpGridView *m_tmsGrid = nullptr;
     SnpGridView *m_tmsGridSNP = nullptr;
+    CompareWindow *m_compareForm = nullptr;
+    // Where the comparison window's filter starts: the haplogroup of the last SNP looked up.
+    QString m_lastLookedUpHaplogroup;
 };

@@ -37,6 +37,7 @@ void MainWindow::DoIt()
     m_lblMutation->setText(QStringLiteral("Mutation: ") + m_indexGrid.Cells(SnpColumn::Mutation, row));
 
     const QString haplogroup = m_indexGrid.Cells(SnpColumn::Haplogroup, row);
+    m_lastLookedUpHaplogroup = haplogroup;
     FillDownstreamList(m_indexGrid, m_resultGrid, haplogroup);
     bringToFront(m_tmsGrid);
     m_resultGrid.SetSortColumn(ColumnIndex(SnpColumn::Haplogroup));

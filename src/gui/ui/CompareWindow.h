@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/lookup/IndexDiff.h"
+#include "core/text/NumberFormat.h"
+#include "gui/ui/BusyCursor.h"
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class ChangeListModel;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class SnpGrid;
+
+// What changed from another index file to the loaded index: the SNPs added, removed and moved,
+// their counts above the list, a box that narrows the list to the changes under a haplogroup,
+// and Copy for the rows shown. The other file is loaded and compared on a worker, so that the
+// window keeps painting however large the indexes are; the loaded index must not change
+// meanwhile, which comparingChanged lets the owner ensure.
+class CompareWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CompareWindow(const SnpGrid &loadedIndex, QWidget *parent = nullptr);
+    ~CompareWindow() override;
+
+    // Loads the file and compares it with the loaded index on the worker, the list then
+    // narrowed to `haplogroup`. A file that cannot be loaded is named in the error box.
+    void compareWith(const QString &path, bool wordWrap, const NumberFormat &format, const QString &haplogroup);
+    bool isComparing() const { return m_busy.has_value(); }
+
+    ChangeListModel *model() const { return m_model; }
+
+signals:
+    void comparingChanged(bool comparing);
+
+private:
+    struct Comparison
+    {
+        std::vector<IndexChange> changes;
+        QString error;
+    };
+
+    void showComparison();
+    void showCounts();
+    void copyShownRows();
+
+    const SnpGrid &m_loadedIndex;
+    ChangeListModel *m_model = nullptr;
+    QFutureWatcher<Comparison> m_watcher;
+    std::optional<BusyCursor> m_busy;
+
+    QLabel *m_lblFiles = nullptr;
+    QLabel *m_lblCounts = nullptr;
+    QLineEdit *m_edHaplogroup = nullptr;
+    QProgressBar *m_pbComparing = nullptr;
+    QTableView *m_tmsChanges = nullptr;
+    QPushButton *m_bCopy = nullptr;
+};
