@@ -1,5 +1,6 @@
 #include "LookupToolMeasures.h"
 
+#include "RevisedIndex.h"
 #include "Timing.h"
 
 #include "cli/CommandOutput.h"
@@ -14,7 +15,6 @@
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -110,44 +110,6 @@ qsizetype makeDownstreamLists(const SnpGrid &grid, const QStringList &names)
     return listed;
 }
 
-// A revised copy of an index file: of the SNP lines (after the note and title lines) every
-// hundredth is dropped, every fiftieth moves to the haplogroup of the line before it, and
-// every hundredth gains a new SNP after it.
-void writeRevisedIndex(const QString &from, const QString &to)
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + from.toStdString());
-    const QList<QByteArray> lines = in.readAll().split('\n');
-    QByteArray out;
-    QByteArray previousHaplogroup;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray &line = lines[i];
-        const QList<QByteArray> fields = line.split(',');
-        if (i < 2 || fields.size() < 2) {
-            out += line + '\n';
-            continue;
-        }
-        if (i % 100 == 0) {
-            previousHaplogroup = fields[1];
-            continue;
-        }
-        if (i % 50 == 25 && !previousHaplogroup.isEmpty()) {
-            QList<QByteArray> moved = fields;
-            moved[1] = previousHaplogroup;
-            out += moved.join(',') + '\n';
-        } else {
-            out += line + '\n';
-        }
-        if (i % 100 == 50)
-            out += "NEW" + QByteArray::number(i) + ',' + fields[1] + ",,,,\r\n";
-        previousHaplogroup = fields[1];
-    }
-    QFile file(to);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
-        throw std::runtime_error("cannot write " + to.toStdString());
-}
-
 void printRatio(const QString &dataset, const char *what, double ratio, double limit)
 {
     std::printf("%-8s %-44s %6.2f x     <= %.1f x          %s\n", qPrintable(dataset), what, ratio, limit,
@@ -224,7 +186,7 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
 
     QTemporaryDir folder;
     const QString revised = folder.filePath(QStringLiteral("revised.csv"));
-    writeRevisedIndex(dataset.path, revised);
+    WriteRevisedIndex(dataset.path, revised);
     const Timing diff = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         Output out(null.fd());
         CommandOutput output{out, OutputFormat::Tsv};

@@ -3,6 +3,7 @@
 // platform).
 // Each data set is measured in a child process of its own, so that its peak memory is not
 // raised by the data sets before it.
+#include "CompareMeasures.h"
 #include "Dataset.h"
 #include "IndexMeasures.h"
 #include "LookupToolMeasures.h"
@@ -40,7 +41,7 @@ struct NamedMeasure
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<NamedMeasure, 12> kMeasures = {{
+constexpr std::array<NamedMeasure, 13> kMeasures = {{
     {"memory", MeasureProgramMemory},
     {"load", MeasureLoad},
     {"clean", MeasureClean},
@@ -53,6 +54,7 @@ constexpr std::array<NamedMeasure, 12> kMeasures = {{
     {"output", MeasureOutput},
     {"cli", MeasureLookupTool},
     {"tree", MeasureTree},
+    {"compare", MeasureCompare},
 }};
 
 struct DatasetKind
@@ -180,7 +182,7 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption pickOption(QStringLiteral("pick"),
         QStringLiteral("Run only this measure (may be repeated): memory, load, clean, load-clean, "
-                       "lookup-index, find, start-up, lookups, open, output, cli or tree."),
+                       "lookup-index, find, start-up, lookups, open, output, cli, tree or compare."),
         QStringLiteral("measure"));
     parser.addOptions({keepOption, onlyOption, runsOption, tsvOption, measureOption, pickOption});
     parser.process(app);

@@ -1,0 +1,106 @@
+#include "CompareMeasures.h"
+
+#include "PaintWatch.h"
+#include "QuietDialogs.h"
+#include "RevisedIndex.h"
+#include "SyntheticIndex.h"
+#include "TemporaryHome.h"
+#include "Timing.h"
+#include "WindowControls.h"
+
+#include "gui/ui/ChangeListModel.h"
+#include "gui/ui/CompareWindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Triggers File | Compare With on the file and waits until the comparison window has painted
+// its list of the changes; the window is created by the first comparison.
+class CompareCommand
+{
+public:
+    explicit CompareCommand(MainWindow &window) : m_window(window) {}
+
+    CompareWindow &run(QuietDialogs &dialogs, const QString &path)
+    {
+        dialogs.script().openFileAnswers = {path};
+        control<QAction>(m_window, "MMFileCompare")->trigger();
+        auto *compare = control<CompareWindow>(m_window, "TCompareForm");
+        if (!m_listPaints) {
+            m_listPaints = std::make_unique<PaintWatch>(control<QTableView>(m_window, "tmsChanges")->viewport());
+            QObject::connect(compare, &CompareWindow::comparingChanged, compare, [this](bool comparing) {
+                if (!comparing)
+                    m_paintsAtResult = m_listPaints->Paints();
+            });
+        }
+        m_paintsAtResult = -1;
+        while (m_paintsAtResult < 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        m_listPaints->WaitForPaintAfter(m_paintsAtResult);
+        // The file dialog is the one dialog the command shows.
+        std::vector<ShownDialog> &shown = dialogs.script().shown;
+        if (shown.size() == 1 && shown.front().kind == ShownDialog::Kind::OpenFile)
+            shown.clear();
+        return *compare;
+    }
+
+    const PaintWatch &listPaints() const { return *m_listPaints; }
+
+private:
+    MainWindow &m_window;
+    std::unique_ptr<PaintWatch> m_listPaints;
+    int m_paintsAtResult = -1;
+};
+
+} // namespace
+
+void MeasureCompare(const Dataset &dataset, const Report &report)
+{
+    QTemporaryDir folder;
+    const QString revised = folder.filePath(QStringLiteral("revised.csv"));
+    WriteRevisedIndex(dataset.path, revised);
+    const TemporaryHome home(dataset.path);
+    QuietDialogs dialogs;
+    MainWindow window;
+    window.show();
+    settle();
+    checkIndexLoaded(window);
+    CompareCommand command(window);
+
+    CompareWindow *compare = nullptr;
+    const Timing shown = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        watch.Start();
+        compare = &command.run(dialogs, revised);
+        watch.Stop();
+        dialogs.CheckNoneShown();
+        settle();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("Compare With, shown"), shown);
+    const std::size_t changes = compare->model()->changes().size();
+    if (changes == 0)
+        throw std::runtime_error("the comparison found no changes");
+
+    auto *filter = control<QLineEdit>(window, "edHaplogroup");
+    const QString haplogroup = QString::fromLatin1(SyntheticIndex::kBroadHaplogroup);
+    const Timing filtered = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        filter->clear();
+        settle();
+        const int paints = command.listPaints().Paints();
+        watch.Start();
+        filter->setText(haplogroup);
+        command.listPaints().WaitForPaintAfter(paints);
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("compare filter %1").arg(haplogroup), filtered);
+    std::printf("%-8s %zu changes, %zu under %s\n", qPrintable(dataset.name), changes,
+                compare->model()->shownRows().size(), SyntheticIndex::kBroadHaplogroup);
+    std::fflush(stdout);
+}
