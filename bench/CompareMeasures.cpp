@@ -3,6 +3,7 @@
 #include "PaintWatch.h"
 #include "QuietDialogs.h"
 #include "RevisedIndex.h"
+#include "StallWatch.h"
 #include "SyntheticIndex.h"
 #include "TemporaryHome.h"
 #include "Timing.h"
@@ -16,9 +17,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -70,37 +73,49 @@ void MeasureCompare(const Dataset &dataset, const Report &report)
     const TemporaryHome home(dataset.path);
     QuietDialogs dialogs;
     MainWindow window;
-    window.show();
-    settle();
-    checkIndexLoaded(window);
+    showStarted(window);
+    // An index of the same size from another seed: nearly every SNP added or removed, the
+    // longest list a comparison of two such indexes gives.
+    const QString unrelated = folder.filePath(QStringLiteral("unrelated.csv"));
+    SyntheticIndex::Write(unrelated, window.indexGrid().RowCount() - 1, SyntheticIndex::kSeed + 1);
     CompareCommand command(window);
-
-    CompareWindow *compare = nullptr;
-    const Timing shown = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
-        watch.Start();
-        compare = &command.run(dialogs, revised);
-        watch.Stop();
-        dialogs.CheckNoneShown();
-        settle();
-    });
-    report.AddTiming(dataset.name, QStringLiteral("Compare With, shown"), shown);
-    const std::size_t changes = compare->model()->changes().size();
-    if (changes == 0)
-        throw std::runtime_error("the comparison found no changes");
-
     auto *filter = control<QLineEdit>(window, "edHaplogroup");
     const QString haplogroup = QString::fromLatin1(SyntheticIndex::kBroadHaplogroup);
-    const Timing filtered = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
-        filter->clear();
-        settle();
-        const int paints = command.listPaints().Paints();
-        watch.Start();
-        filter->setText(haplogroup);
-        command.listPaints().WaitForPaintAfter(paints);
-        watch.Stop();
-    });
-    report.AddTiming(dataset.name, QStringLiteral("compare filter %1").arg(haplogroup), filtered);
-    std::printf("%-8s %zu changes, %zu under %s\n", qPrintable(dataset.name), changes,
-                compare->model()->shownRows().size(), SyntheticIndex::kBroadHaplogroup);
-    std::fflush(stdout);
+
+    const auto measureAgainst = [&](const QString &path, const QString &suffix) {
+        CompareWindow *compare = nullptr;
+        std::vector<double> stalls;
+        const Timing shown = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+            const StallWatch stall;
+            watch.Start();
+            compare = &command.run(dialogs, path);
+            watch.Stop();
+            stalls.push_back(stall.LongestMs());
+            dialogs.CheckNoneShown();
+            settle();
+        });
+        report.AddTiming(dataset.name, QStringLiteral("Compare With%1, shown").arg(suffix), shown);
+        std::sort(stalls.begin(), stalls.end());
+        report.AddTiming(dataset.name, QStringLiteral("Compare With%1, longest stall").arg(suffix),
+                         Timing{stalls.front(), stalls[stalls.size() / 2], 0, int(stalls.size())});
+        const std::size_t changes = compare->model()->changes().size();
+        if (changes == 0)
+            throw std::runtime_error("the comparison found no changes");
+
+        const Timing filtered = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+            filter->clear();
+            settle();
+            const int paints = command.listPaints().Paints();
+            watch.Start();
+            filter->setText(haplogroup);
+            command.listPaints().WaitForPaintAfter(paints);
+            watch.Stop();
+        });
+        report.AddTiming(dataset.name, QStringLiteral("compare filter %1%2").arg(haplogroup, suffix), filtered);
+        std::printf("%-8s %zu changes, %zu under %s\n", qPrintable(dataset.name), changes,
+                    compare->model()->shownRows().size(), SyntheticIndex::kBroadHaplogroup);
+        std::fflush(stdout);
+    };
+    measureAgainst(revised, QString());
+    measureAgainst(unrelated, QStringLiteral(" unrelated"));
 }

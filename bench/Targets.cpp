@@ -37,6 +37,11 @@ constexpr std::array<Target, 24> kTargets = {{
     {u"1m", u"tree terminal 500", 10},
     {u"1m", u"Compare With, shown", 1000},
     {u"1m", u"compare filter R1b", 30},
+    {u"1m", u"Compare With unrelated, shown", 1000},
+    {u"1m", u"compare filter R1b unrelated", 30},
+    // Like File | Open, a comparison never keeps the window frozen for a second.
+    {u"1m", u"Compare With, longest stall", 1000},
+    {u"1m", u"Compare With unrelated, longest stall", 1000},
 }};
 
 } // namespace

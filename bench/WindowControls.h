@@ -60,3 +60,11 @@ inline void settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 }
+
+// Shows the window and lets its start-up settle, checking that it loaded its index.
+inline void showStarted(MainWindow &window)
+{
+    window.show();
+    settle();
+    checkIndexLoaded(window);
+}

@@ -77,7 +77,7 @@ CompareWindow::CompareWindow(const SnpGrid &loadedIndex, QWidget *parent)
         showCounts();
     });
     connect(m_bCopy, &QPushButton::clicked, this, &CompareWindow::copyShownRows);
-    connect(&m_watcher, &QFutureWatcher<Comparison>::finished, this, &CompareWindow::showComparison);
+    connect(&m_watcher, &QFutureWatcher<std::shared_ptr<Comparison>>::finished, this, &CompareWindow::showComparison);
 }
 
 CompareWindow::~CompareWindow()
@@ -99,16 +99,16 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     emit comparingChanged(true);
     const SnpGrid &loadedIndex = m_loadedIndex;
     m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex] {
-        Comparison comparison;
+        auto comparison = std::make_shared<Comparison>();
         try {
             CsvLoader::LoadedRows loaded = ReadCleanIndex(path, wordWrap, format);
             SnpGrid other;
             other.TakeCellsFrom(std::move(loaded.cells), loaded.columnCount);
-            comparison.changes = DiffIndexes(other, loadedIndex);
+            comparison->changes = DiffIndexes(other, loadedIndex);
         } catch (const KelvError &error) {
-            comparison.error = error.message();
+            comparison->error = error.message();
         } catch (const std::bad_alloc &) {
-            comparison.error = tr("Out of memory");
+            comparison->error = tr("Out of memory");
         }
         return comparison;
     }));
@@ -116,14 +116,14 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
 
 void CompareWindow::showComparison()
 {
-    Comparison comparison = m_watcher.result();
-    m_model->setChanges(std::move(comparison.changes));
+    const std::shared_ptr<Comparison> comparison = m_watcher.result();
+    m_model->setChanges(std::move(comparison->changes));
     m_pbComparing->hide();
     m_busy.reset();
     emit comparingChanged(false);
-    if (!comparison.error.isEmpty()) {
+    if (!comparison->error.isEmpty()) {
         m_lblCounts->clear();
-        Dialogs::Error(this, comparison.error);
+        Dialogs::Error(this, comparison->error);
         return;
     }
     showCounts();

@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,7 +55,8 @@ private:
 
     const SnpGrid &m_loadedIndex;
     ChangeListModel *m_model = nullptr;
-    QFutureWatcher<Comparison> m_watcher;
+    // Shared, so that taking the result from the worker copies no list.
+    QFutureWatcher<std::shared_ptr<Comparison>> m_watcher;
     std::optional<BusyCursor> m_busy;
 
     QLabel *m_lblFiles = nullptr;
