@@ -79,7 +79,6 @@ void MeasureCompare(const Dataset &dataset, const Report &report)
     const QString unrelated = folder.filePath(QStringLiteral("unrelated.csv"));
     SyntheticIndex::Write(unrelated, window.indexGrid().RowCount() - 1, SyntheticIndex::kSeed + 1);
     CompareCommand command(window);
-    auto *filter = control<QLineEdit>(window, "edHaplogroup");
     const QString haplogroup = QString::fromLatin1(SyntheticIndex::kBroadHaplogroup);
 
     const auto measureAgainst = [&](const QString &path, const QString &suffix) {
@@ -102,6 +101,7 @@ void MeasureCompare(const Dataset &dataset, const Report &report)
         if (changes == 0)
             throw std::runtime_error("the comparison found no changes");
 
+        auto *filter = control<QLineEdit>(window, "edHaplogroup");
         const Timing filtered = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
             filter->clear();
             settle();
