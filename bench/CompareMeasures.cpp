@@ -1,11 +1,9 @@
 #include "CompareMeasures.h"
 
 #include "PaintWatch.h"
-#include "QuietDialogs.h"
 #include "RevisedIndex.h"
 #include "StallWatch.h"
 #include "SyntheticIndex.h"
-#include "TemporaryHome.h"
 #include "Timing.h"
 #include "WindowControls.h"
 
@@ -32,13 +30,13 @@ class CompareCommand
 public:
     explicit CompareCommand(MainWindow &window) : m_window(window) {}
 
-    CompareWindow &run(QuietDialogs &dialogs, const QString &path)
+    CompareWindow &run(ScriptedDialogs &dialogs, const QString &path)
     {
-        dialogs.script().openFileAnswers = {path};
-        control<QAction>(m_window, "MMFileCompare")->trigger();
-        auto *compare = control<CompareWindow>(m_window, "TCompareForm");
+        dialogs.script.openFileAnswers = {path};
+        control<QAction>(m_window, Controls::MMFileCompare)->trigger();
+        auto *compare = control<CompareWindow>(m_window, Controls::TCompareForm);
         if (!m_listPaints) {
-            m_listPaints = std::make_unique<PaintWatch>(control<QTableView>(m_window, "tmsChanges")->viewport());
+            m_listPaints = std::make_unique<PaintWatch>(control<QTableView>(m_window, Controls::tmsChanges)->viewport());
             QObject::connect(compare, &CompareWindow::comparingChanged, compare, [this](bool comparing) {
                 if (!comparing)
                     m_paintsAtResult = m_listPaints->Paints();
@@ -49,7 +47,7 @@ public:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         m_listPaints->WaitForPaintAfter(m_paintsAtResult);
         // The file dialog is the one dialog the command shows.
-        std::vector<ShownDialog> &shown = dialogs.script().shown;
+        std::vector<ShownDialog> &shown = dialogs.script.shown;
         if (shown.size() == 1 && shown.front().kind == ShownDialog::Kind::OpenFile)
             shown.clear();
         return *compare;
@@ -70,8 +68,8 @@ void MeasureCompare(const Dataset &dataset, const Report &report)
     QTemporaryDir folder;
     const QString revised = folder.filePath(QStringLiteral("revised.csv"));
     WriteRevisedIndex(dataset.path, revised);
-    const TemporaryHome home(dataset.path);
-    QuietDialogs dialogs;
+    const DatasetHome home(dataset.path);
+    ScriptedDialogs dialogs;
     MainWindow window;
     showStarted(window);
     // An index of the same size from another seed: nearly every SNP added or removed, the
@@ -90,7 +88,7 @@ void MeasureCompare(const Dataset &dataset, const Report &report)
             compare = &command.run(dialogs, path);
             watch.Stop();
             stalls.push_back(stall.LongestMs());
-            dialogs.CheckNoneShown();
+            checkNoneShown(dialogs);
             settle();
         });
         report.AddTiming(dataset.name, QStringLiteral("Compare With%1, shown").arg(suffix), shown);
@@ -101,7 +99,7 @@ void MeasureCompare(const Dataset &dataset, const Report &report)
         if (changes == 0)
             throw std::runtime_error("the comparison found no changes");
 
-        auto *filter = control<QLineEdit>(window, "edHaplogroup");
+        auto *filter = control<QLineEdit>(window, Controls::edHaplogroup);
         const Timing filtered = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
             filter->clear();
             settle();

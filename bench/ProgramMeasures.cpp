@@ -54,10 +54,7 @@ void MeasureOpenBlocking(const Dataset &dataset, const Report &report)
     const DatasetHome home(dataset.path);
     ScriptedDialogs dialogs;
     MainWindow window;
-    MainWindowProbes::waitForStartUp(window);
-    window.show();
-    settle();
-    checkIndexLoaded(window);
+    showStarted(window);
     std::vector<double> stalls;
     for (int run = 0; run < dataset.runs; ++run) {
         // The lookup index of the last load is built on a thread of its own while the window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ControlNames.h"
+#include "support/MainWindowDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestHome.h"
 
@@ -61,9 +62,11 @@ inline void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 }
 
-// Shows the window and lets its start-up settle, checking that it loaded its index.
+// Waits for the window's start-up, shows it and lets it settle, checking that it loaded its
+// index.
 inline void showStarted(MainWindow &window)
 {
+    MainWindowProbes::waitForStartUp(window);
     window.show();
     settle();
     checkIndexLoaded(window);

@@ -19,6 +19,17 @@ void ChangeListModel::setChanges(std::vector<IndexChange> changes)
     endResetModel();
 }
 
+std::vector<IndexChange> ChangeListModel::takeChanges()
+{
+    beginResetModel();
+    std::vector<IndexChange> taken = std::move(m_changes);
+    m_changes.clear();
+    m_ordered.clear();
+    m_shown.clear();
+    endResetModel();
+    return taken;
+}
+
 void ChangeListModel::setHaplogroupFilter(const QString &haplogroup)
 {
     if (haplogroup == m_haplogroup)

@@ -20,6 +20,8 @@ public:
 
     // Shows new changes, sorted as before and narrowed by the same haplogroup.
     void setChanges(std::vector<IndexChange> changes);
+    // Empties the list and hands over the changes it showed.
+    std::vector<IndexChange> takeChanges();
     void setHaplogroupFilter(const QString &haplogroup);
 
     const std::vector<IndexChange> &changes() const { return m_changes; }

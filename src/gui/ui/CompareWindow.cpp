@@ -95,10 +95,12 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     m_lblCounts->setText(tr("Comparing…"));
     m_pbComparing->show();
     m_edHaplogroup->setText(haplogroup);
-    m_model->setChanges({});
+    // The last list goes with the worker: freeing millions of texts would hold up the window.
+    auto shownBefore = std::make_shared<std::vector<IndexChange>>(m_model->takeChanges());
     emit comparingChanged(true);
     const SnpGrid &loadedIndex = m_loadedIndex;
-    m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex] {
+    m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, shownBefore] {
+        std::vector<IndexChange>().swap(*shownBefore);
         auto comparison = std::make_shared<Comparison>();
         try {
             CsvLoader::LoadedRows loaded = ReadCleanIndex(path, wordWrap, format);
