@@ -11,7 +11,7 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 27> kTargets = {{
+constexpr std::array<Target, 28> kTargets = {{
     {u"100k", u"load + clean", 60},
     {u"1m", u"load + clean", 100},
     {u"1m", u"peak memory", 160},
