@@ -23,6 +23,7 @@ inline constexpr char tmsGridSNP[] = "tmsGridSNP";
 
 inline constexpr char MMFile[] = "MMFile";
 inline constexpr char MMFileOpen[] = "MMFileOpen";
+inline constexpr char MMFileUpdate[] = "MMFileUpdate";
 inline constexpr char MMFileCompare[] = "MMFileCompare";
 inline constexpr char MMFilePrint[] = "MMFilePrint";
 inline constexpr char MMFileExit[] = "MMFileExit";

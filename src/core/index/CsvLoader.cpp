@@ -27,8 +27,6 @@
 
 namespace {
 
-// A larger file is refused rather than read: no real index comes near this size.
-constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 // The memory budget of a load: its rows, spans and text may take three and a half times the
 // file's size plus a fixed allowance, which keeps a small file's budget from binding.
 constexpr qsizetype kBudgetHalvesPerFileByte = 7;
@@ -71,7 +69,7 @@ int openRegularFile(const QString &fileName)
         ::close(fd);
         failToOpen(fileName, QStringLiteral("Not a regular file"));
     }
-    if (status.st_size > kMaxFileBytes) {
+    if (status.st_size > CsvLoader::kMaxFileBytes) {
         ::close(fd);
         failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
     }
@@ -87,9 +85,9 @@ QByteArray readWholeFile(QFile &file)
     bytes.reserve(file.size() + 1);
     file.seek(0);
     // Each step reads straight into the buffer, which was sized above.
-    while (bytes.size() <= kMaxFileBytes) {
+    while (bytes.size() <= CsvLoader::kMaxFileBytes) {
         const qsizetype held = bytes.size();
-        const qint64 step = std::min<qint64>(kReadChunk, kMaxFileBytes + 1 - held);
+        const qint64 step = std::min<qint64>(kReadChunk, CsvLoader::kMaxFileBytes + 1 - held);
         bytes.resize(held + step);
         const qint64 got = file.read(bytes.data() + held, step);
         bytes.resize(held + std::max<qint64>(got, 0));
@@ -98,7 +96,7 @@ QByteArray readWholeFile(QFile &file)
     }
     if (file.error() != QFileDevice::NoError)
         failToOpen(file.fileName(), file.errorString());
-    if (bytes.size() > kMaxFileBytes)
+    if (bytes.size() > CsvLoader::kMaxFileBytes)
         failToOpen(file.fileName(), QStringLiteral("The file is larger than 1 GiB"));
     return bytes;
 }

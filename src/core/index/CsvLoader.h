@@ -15,6 +15,9 @@ class RowEdit;
 class CsvLoader
 {
 public:
+    // A larger file is refused rather than read: no real index comes near this size.
+    static constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+
     // What a caller does to each line as it is loaded, so that a normalisation of the rows
     // takes no pass of its own.
     struct LineFinish

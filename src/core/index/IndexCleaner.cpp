@@ -232,6 +232,20 @@ bool isTitleLine(const QStringView *fields)
         || fields[ColumnIndex(SnpColumn::Mutation)].contains(QLatin1String("Mutation"));
 }
 
+struct LeadingLines
+{
+    bool note = false;
+    bool title = false;
+};
+
+LeadingLines leadingLinesOf(const QStringView *firstLine, const QStringView *secondLine)
+{
+    LeadingLines leading;
+    leading.note = isNoteLine(firstLine);
+    leading.title = isTitleLine(leading.note ? secondLine : firstLine);
+    return leading;
+}
+
 } // namespace
 
 QString FormatPosition(QStringView text, const NumberFormat &format)
@@ -292,18 +306,24 @@ void LoadCleanIndex(SnpGrid &grid, const QString &fileName, bool wordWrap, const
     grid.TakeLoadedRows(std::move(loaded.cells), loaded.columnCount);
 }
 
-CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format)
+CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format,
+                                     bool *hasTitleLine)
 {
     CsvLoader::LineFinish finish;
-    finish.leadingLines = &LeadingLinesOf;
+    finish.leadingLines = [hasTitleLine](const QStringView *firstLine, const QStringView *secondLine) {
+        const LeadingLines leading = leadingLinesOf(firstLine, secondLine);
+        if (hasTitleLine)
+            *hasTitleLine = leading.title;
+        return int(leading.note) + int(leading.title);
+    };
     finish.edit = [wordWrap, &format](RowEdit &row) { CleanRow(row, wordWrap, format); };
     return CsvLoader::Read(fileName, -1, &finish);
 }
 
 int LeadingLinesOf(const QStringView *firstLine, const QStringView *secondLine)
 {
-    const bool note = isNoteLine(firstLine);
-    return (note ? 1 : 0) + (isTitleLine(note ? secondLine : firstLine) ? 1 : 0);
+    const LeadingLines leading = leadingLinesOf(firstLine, secondLine);
+    return int(leading.note) + int(leading.title);
 }
 
 void CleanRow(RowEdit &row, bool wordWrap, const NumberFormat &format)

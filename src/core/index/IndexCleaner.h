@@ -24,8 +24,10 @@ void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format);
 void LoadCleanIndex(SnpGrid &grid, const QString &fileName, bool wordWrap, const NumberFormat &format);
 // The rows that LoadCleanIndex gives a grid whose data rows hold no text, read without one:
 // safe on any thread, while the grid shows what it held; SnpGrid::TakeLoadedRows or
-// TakeCellsFrom puts them in.
-CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format);
+// TakeCellsFrom puts them in. When hasTitleLine is given, it is set to whether the file's
+// leading lines include a title line.
+CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format,
+                                     bool *hasTitleLine = nullptr);
 
 // The leading lines that CleanIndex drops, given the first six fields of the first two (as
 // loaded, untrimmed): 1 for a note line or a title line, 2 for a note line and a title line

@@ -39,8 +39,8 @@ class SnpGridView;
 // The SNP entry box, the details panel, the status line, the index grid and the result grid
 // stacked in one area, and the main menu. Each command is one QAction, made in
 // MainWindowCommands.cpp; each command family has its file: MainWindowStartup.cpp,
-// MainWindowFile.cpp, MainWindowCompare.cpp, MainWindowLookup.cpp, MainWindowKeys.cpp,
-// MainWindowOutput.cpp, MainWindowSettings.cpp and MainWindowHelp.cpp.
+// MainWindowFile.cpp, MainWindowUpdate.cpp, MainWindowCompare.cpp, MainWindowLookup.cpp,
+// MainWindowKeys.cpp, MainWindowOutput.cpp, MainWindowSettings.cpp and MainWindowHelp.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -106,6 +106,7 @@ private:
     void showLoadedIndex();
     void showEntryCount();
     void MMFileOpenClick();
+    void MMFileUpdateClick();
     void MMFileCompareClick();
     void MMFileExitClick();
 

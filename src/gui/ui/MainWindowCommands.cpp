@@ -36,6 +36,7 @@ void MainWindow::createCommands()
 {
     QMenu *file = addMenu("MMFile", QStringLiteral("&File"));
     addCommand(file, "MMFileOpen", QStringLiteral("&Open"), &MainWindow::MMFileOpenClick);
+    addCommand(file, "MMFileUpdate", tr("&Update Index…"), &MainWindow::MMFileUpdateClick);
     addCommand(file, "MMFileCompare", tr("Co&mpare With…"), &MainWindow::MMFileCompareClick);
     m_MMFilePrint = addOutputCommand(file, "MMFilePrint", QStringLiteral("&Print"), &MainWindow::MMFilePrintClick);
     m_MMFileExit = addCommand(file, "MMFileExit", QStringLiteral("e&Xit"), &MainWindow::MMFileExitClick);

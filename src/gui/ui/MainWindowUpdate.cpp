@@ -1,0 +1,36 @@
+// File | Update Index: the download of the index from the settings' address, shown.
+#include "gui/ui/MainWindow.h"
+
+#include "core/KelvError.h"
+#include "gui/platform/Dialogs.h"
+#include "gui/update/IndexUpdate.h"
+#include "gui/update/UpdateProgress.h"
+
+#include <QUrl>
+
+void MainWindow::MMFileUpdateClick()
+{
+    const QString indexPath = JoinPath(m_values.settings.DownloadDir, m_values.settings.SNPFileName);
+    const QUrl url(m_values.settings.DownloadURL.trimmed());
+    IndexUpdate update(indexPath, m_values.settings.WordWrap, m_values.userFormatSettings);
+    UpdateOutcome outcome;
+    {
+        UpdateProgress progress(this, url.host());
+        connect(&update, &IndexUpdate::progress, &progress, &UpdateProgress::Show);
+        connect(&progress, &UpdateProgress::canceled, &update, &IndexUpdate::Cancel);
+        outcome = update.Run(url);
+    }
+    switch (outcome.result) {
+    case UpdateOutcome::Result::Updated:
+        m_indexGrid.TakeCellsFrom(std::move(outcome.rows.cells), outcome.rows.columnCount);
+        showLoadedIndex();
+        break;
+    case UpdateOutcome::Result::UpToDate:
+        Dialogs::Information(this, tr("The index is up to date"));
+        break;
+    case UpdateOutcome::Result::Failed:
+        throw KelvError(outcome.message);
+    case UpdateOutcome::Result::Cancelled:
+        break;
+    }
+}
