@@ -15,9 +15,10 @@ void Report::Begin() const
     writeTsv("dataset\tmeasure\tbest\tmedian\tcpu\tunit\truns\ttarget\tverdict\n", true);
 }
 
-void Report::AddTiming(const QString &dataset, const QString &measure, const Timing &timing) const
+void Report::AddTiming(const QString &dataset, const QString &measure, const Timing &timing,
+                       std::optional<double> limit) const
 {
-    add({dataset, measure, timing.bestMs, timing.medianMs, timing.bestCpuMs, "ms", timing.runs});
+    add({dataset, measure, timing.bestMs, timing.medianMs, timing.bestCpuMs, "ms", timing.runs, limit});
 }
 
 void Report::AddMemory(const QString &dataset, const QString &measure, qint64 bytes) const
@@ -33,12 +34,12 @@ void Report::AddFileSize(const QString &dataset, const QString &measure, qint64 
 void Report::addMegabytes(const QString &dataset, const QString &measure, qint64 bytes) const
 {
     const double megabytes = static_cast<double>(bytes) / 1e6;
-    add({dataset, measure, megabytes, megabytes, std::nullopt, "MB", 1});
+    add({dataset, measure, megabytes, megabytes, std::nullopt, "MB", 1, std::nullopt});
 }
 
 void Report::add(const Line &line) const
 {
-    const std::optional<double> target = TargetFor(line.dataset, line.measure);
+    const std::optional<double> target = line.limit ? line.limit : TargetFor(line.dataset, line.measure);
     const char *verdict = !target ? "" : line.best <= *target ? "PASS" : "MISS";
     const QByteArray dataset = line.dataset.toUtf8();
     const QByteArray measure = line.measure.toUtf8();

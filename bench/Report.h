@@ -18,7 +18,10 @@ public:
 
     // Prints the column titles and starts the tab-separated file afresh.
     void Begin() const;
-    void AddTiming(const QString &dataset, const QString &measure, const Timing &timing) const;
+    // Judged against the measure's target, or against `limit` (ms) where one is measured in
+    // the same run.
+    void AddTiming(const QString &dataset, const QString &measure, const Timing &timing,
+                   std::optional<double> limit = std::nullopt) const;
     void AddMemory(const QString &dataset, const QString &measure, qint64 bytes) const;
     void AddFileSize(const QString &dataset, const QString &measure, qint64 bytes) const;
 
@@ -32,6 +35,7 @@ private:
         std::optional<double> cpu;
         const char *unit;
         int runs;
+        std::optional<double> limit;
     };
 
     void addMegabytes(const QString &dataset, const QString &measure, qint64 bytes) const;

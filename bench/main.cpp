@@ -13,6 +13,7 @@
 #include "SearchMeasures.h"
 #include "SyntheticIndex.h"
 #include "TreeMeasures.h"
+#include "UpdateMeasures.h"
 #include "WindowMeasures.h"
 
 #include "core/KelvError.h"
@@ -41,7 +42,7 @@ struct NamedMeasure
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<NamedMeasure, 13> kMeasures = {{
+constexpr std::array<NamedMeasure, 14> kMeasures = {{
     {"memory", MeasureProgramMemory},
     {"load", MeasureLoad},
     {"clean", MeasureClean},
@@ -55,6 +56,7 @@ constexpr std::array<NamedMeasure, 13> kMeasures = {{
     {"cli", MeasureLookupTool},
     {"tree", MeasureTree},
     {"compare", MeasureCompare},
+    {"update", MeasureUpdate},
 }};
 
 struct DatasetKind
