@@ -10,7 +10,7 @@
 
 void MainWindow::MMFileUpdateClick()
 {
-    const QString indexPath = JoinPath(m_values.settings.DownloadDir, m_values.settings.SNPFileName);
+    const QString indexPath = StartupIndexPath(m_values.settings);
     const QUrl url(m_values.settings.DownloadURL.trimmed());
     IndexUpdate update(indexPath, m_values.settings.WordWrap, m_values.userFormatSettings);
     UpdateOutcome outcome;
