@@ -1,5 +1,6 @@
 #include "IndexMeasures.h"
 
+#include "FirstRunSettings.h"
 #include "Timing.h"
 
 #include "core/index/IndexCleaner.h"
@@ -13,14 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The settings of a first run: WordWrap off, an English locale.
-constexpr bool kWordWrap = false;
-
-NumberFormat englishFormat()
-{
-    return NumberFormat::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 int countLines(const QString &path)
 {

@@ -1,5 +1,7 @@
 #include "UpdateMeasures.h"
 
+#include "FirstRunSettings.h"
+
 #include "support/LoopbackHttpServer.h"
 
 #include "core/index/IndexCleaner.h"
@@ -18,13 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr bool kWordWrap = false;
-
-NumberFormat englishFormat()
-{
-    return NumberFormat::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 QByteArray fileBytes(const QString &path)
 {

@@ -64,11 +64,10 @@ void TestOpenCommand::nothingToOpen()
 
     WindowWithList shown;
     MainWindow &window = *shown.window;
-    const QStringList indexRows = rowsOf(window.indexGrid());
-    const QStringList listRows = rowsOf(window.resultGrid());
-    const QString status = statusText(window);
-    const QStringList details = detailsPanel(window);
-    QVERIFY(status.startsWith(QStringLiteral("SNP Count: ")));
+    const WindowView before = viewOf(window);
+    QVERIFY(before.status.startsWith(QStringLiteral("SNP Count: ")));
+    QCOMPARE(before.gridInFront, QString(Controls::tmsGrid));
+    QCOMPARE(before.outputsEnabled, kAllEnabled);
     if (!bytes.isNull())
         writeFile(shown.home.path(answer), bytes);
     shown.dialogs.script.openFileAnswers = {answer.isEmpty() ? answer : shown.home.path(answer)};
@@ -77,14 +76,9 @@ void TestOpenCommand::nothingToOpen()
     QCOMPARE(shown.dialogs.shown(Kind::OpenFile).size(), 1);
     QCOMPARE(shown.dialogs.shown(Kind::Error), errors);
     QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(1 + errors.size()));
-    QCOMPARE(rowsOf(window.indexGrid()), indexRows);
+    QCOMPARE(viewOf(window), before);
     QCOMPARE(shown.tmsGridSNP()->model()->rowCount(), kBundledRows - 1);
     QVERIFY(!window.indexGrid().IsUpdating());
-    QCOMPARE(rowsOf(window.resultGrid()), listRows);
-    QCOMPARE(statusText(window), status);
-    QCOMPARE(detailsPanel(window), details);
-    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGrid));
-    QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
     QCOMPARE(window.values().settings.DownloadDir, shown.home.downloads());
     QCOMPARE(window.values().settings.SNPFileName, QStringLiteral("SNP-Index.csv"));
 

@@ -125,21 +125,14 @@ void TestUpdateCommand::nothingChanges()
 
     UpdatingWindow shown;
     MainWindow &window = *shown.window;
-    const QStringList indexRows = rowsOf(window.indexGrid());
-    const QStringList listRows = rowsOf(window.resultGrid());
-    const QString status = statusText(window);
-    const QStringList details = detailsPanel(window);
+    const WindowView before = viewOf(window);
+    QCOMPARE(before.gridInFront, QString(Controls::tmsGrid));
     shown.updateFrom(path);
 
     QCOMPARE(shown.dialogs.shown(Kind::Information), information);
     QCOMPARE(shown.dialogs.shown(Kind::Error), errors);
     QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(1));
-    QCOMPARE(rowsOf(window.indexGrid()), indexRows);
-    QCOMPARE(rowsOf(window.resultGrid()), listRows);
-    QCOMPARE(statusText(window), status);
-    QCOMPARE(detailsPanel(window), details);
-    QCOMPARE(gridInFrontName(window), QString(Controls::tmsGrid));
-    QCOMPARE(outputCommandsEnabled(window), kAllEnabled);
+    QCOMPARE(viewOf(window), before);
     QCOMPARE(folderEntries(shown.home.downloads()), QStringList{QStringLiteral("SNP-Index.csv")});
     QCOMPARE(readBytes(shown.indexPath()), kBundledIndex);
 }
@@ -148,16 +141,14 @@ void TestUpdateCommand::nothingChanges()
 void TestUpdateCommand::cancelledInTheProgressDialog()
 {
     UpdatingWindow shown;
-    const QStringList indexRows = rowsOf(shown.window->indexGrid());
-    const QString status = statusText(*shown.window);
+    const WindowView before = viewOf(*shown.window);
     ProgressCanceller user;
     shown.updateFrom("/stall");
 
     QCOMPARE(user.caption, QStringLiteral("Update Index"));
     QCOMPARE(user.label, QStringLiteral("Connecting to 127.0.0.1…"));
     QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(0));
-    QCOMPARE(rowsOf(shown.window->indexGrid()), indexRows);
-    QCOMPARE(statusText(*shown.window), status);
+    QCOMPARE(viewOf(*shown.window), before);
     QCOMPARE(folderEntries(shown.home.downloads()), QStringList{QStringLiteral("SNP-Index.csv")});
 }
 

@@ -64,6 +64,32 @@ QList<bool> outputCommandsEnabled(const MainWindow &window)
     return enabled;
 }
 
+bool WindowView::operator==(const WindowView &other) const
+{
+    return indexRows == other.indexRows && listRows == other.listRows && status == other.status
+        && details == other.details && gridInFront == other.gridInFront && outputsEnabled == other.outputsEnabled;
+}
+
+WindowView viewOf(const MainWindow &window)
+{
+    return {rowsOf(window.indexGrid()), rowsOf(window.resultGrid()), statusText(window), detailsPanel(window),
+            gridInFrontName(window), outputCommandsEnabled(window)};
+}
+
+char *toString(const WindowView &view)
+{
+    const auto rows = [](const QStringList &list) {
+        return QStringLiteral("%1 rows (checksum %2)").arg(list.size()).arg(qHash(list));
+    };
+    QStringList outputs;
+    for (bool enabled : view.outputsEnabled)
+        outputs << (enabled ? QStringLiteral("on") : QStringLiteral("off"));
+    const QString text = QStringLiteral("index %1; list %2; status \"%3\"; details \"%4\"; in front %5; outputs %6")
+                             .arg(rows(view.indexRows), rows(view.listRows), view.status, view.details.join(u'|'),
+                                  view.gridInFront, outputs.join(u' '));
+    return qstrdup(text.toUtf8().constData());
+}
+
 void trigger(const MainWindow &window, const char *actionName)
 {
     requiredControl<QAction>(window, actionName)->trigger();

@@ -49,6 +49,23 @@ QString gridInFrontName(const MainWindow &window);
 QList<bool> outputCommandsEnabled(const MainWindow &window);
 void trigger(const MainWindow &window, const char *actionName);
 
+// What a command that loads nothing must leave as it was: both grids' rows, the status line,
+// the details panel, the grid in front and the output commands' state.
+struct WindowView
+{
+    QStringList indexRows;
+    QStringList listRows;
+    QString status;
+    QStringList details;
+    QString gridInFront;
+    QList<bool> outputsEnabled;
+
+    bool operator==(const WindowView &other) const;
+};
+WindowView viewOf(const MainWindow &window);
+// For QCOMPARE: the rows by count and checksum, the rest as shown.
+char *toString(const WindowView &view);
+
 inline const QList<bool> kAllDisabled{false, false, false, false};
 inline const QList<bool> kAllEnabled{true, true, true, true};
 
