@@ -17,6 +17,7 @@ void MainWindow::MMFileUpdateClick()
     {
         UpdateProgress progress(this, url.host());
         connect(&update, &IndexUpdate::progress, &progress, &UpdateProgress::Show);
+        connect(&update, &IndexUpdate::loading, &progress, &UpdateProgress::ShowLoading);
         connect(&progress, &UpdateProgress::canceled, &update, &IndexUpdate::Cancel);
         outcome = update.Run(url);
     }

@@ -49,6 +49,7 @@ UpdateOutcome IndexUpdate::Run(const QUrl &url)
     case IndexDownload::Result::Status::Done:
         break;
     }
+    emit loading();
     outcome = takeDownload(downloaded.fileName());
     // Renamed into place when taken; removed otherwise.
     downloaded.setAutoRemove(outcome.result != UpdateOutcome::Result::Updated);

@@ -46,6 +46,8 @@ public slots:
 signals:
     // Bytes received so far, and the size the server announced (-1 when it gave none).
     void progress(qint64 received, qint64 total);
+    // The download is complete and is being checked and loaded; it can no longer be cancelled.
+    void loading();
 
 private:
     UpdateOutcome takeDownload(const QString &downloadedPath);

@@ -43,3 +43,11 @@ void UpdateProgress::Show(qint64 received, qint64 total)
         m_dialog->setValue(0);
     }
 }
+
+void UpdateProgress::ShowLoading()
+{
+    m_dialog->setLabelText(tr("Loading the downloaded index…"));
+    m_dialog->setCancelButton(nullptr);
+    m_dialog->setRange(0, 0);
+    m_dialog->setValue(0);
+}

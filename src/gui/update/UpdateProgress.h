@@ -20,6 +20,8 @@ public:
 
 public slots:
     void Show(qint64 received, qint64 total);
+    // The download is complete: it is being loaded, with nothing left to cancel.
+    void ShowLoading();
 
 signals:
     void canceled();
