@@ -184,7 +184,7 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption pickOption(QStringLiteral("pick"),
         QStringLiteral("Run only this measure (may be repeated): memory, load, clean, load-clean, "
-                       "lookup-index, find, start-up, lookups, open, output, cli, tree or compare."),
+                       "lookup-index, find, start-up, lookups, open, output, cli, tree, compare or update."),
         QStringLiteral("measure"));
     parser.addOptions({keepOption, onlyOption, runsOption, tsvOption, measureOption, pickOption});
     parser.process(app);

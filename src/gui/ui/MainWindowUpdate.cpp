@@ -2,6 +2,7 @@
 #include "gui/ui/MainWindow.h"
 
 #include "core/KelvError.h"
+#include "core/config/Settings.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/update/IndexUpdate.h"
 #include "gui/update/UpdateProgress.h"
@@ -11,7 +12,7 @@
 void MainWindow::MMFileUpdateClick()
 {
     const QString indexPath = StartupIndexPath(m_values.settings);
-    const QUrl url(m_values.settings.DownloadURL.trimmed());
+    const QUrl url(DownloadURLOrBuiltIn(m_values.settings.DownloadURL).trimmed());
     IndexUpdate update(indexPath, m_values.settings.WordWrap, m_values.userFormatSettings);
     UpdateOutcome outcome;
     {
