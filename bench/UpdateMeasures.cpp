@@ -9,6 +9,7 @@
 #include "gui/update/IndexDownload.h"
 #include "gui/update/IndexUpdate.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -44,21 +45,27 @@ void download(const QUrl &url, const QString &folder)
         throw std::runtime_error("download failed: " + transfer.result().message.toStdString());
 }
 
-// A whole update onto an index folder holding an older, different file.
-void update(const QUrl &url, const QString &folder)
+// An index folder holding an older, different index file, as before an update.
+QString prepareIndexFolder(const QString &folder)
 {
-    const QString indexPath = folder + QStringLiteral("/SNP-Index.csv");
-    QFile::remove(indexPath);
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
+    const QString indexPath = dir.filePath(QStringLiteral("SNP-Index.csv"));
     QFile older(indexPath);
     if (!older.open(QIODevice::WriteOnly) || older.write("SNP,Haplogroup\n") < 0)
         throw std::runtime_error("cannot write " + indexPath.toStdString());
-    older.close();
+    return indexPath;
+}
+
+// The loaded rows come back, so that they are freed outside the timed part, as the load's are.
+UpdateOutcome update(const QUrl &url, const QString &indexPath)
+{
     IndexUpdate run(indexPath, kWordWrap, englishFormat());
-    const UpdateOutcome outcome = run.Run(url);
+    UpdateOutcome outcome = run.Run(url);
     if (outcome.result != UpdateOutcome::Result::Updated)
         throw std::runtime_error("update failed: " + outcome.message.toStdString());
-    for (const QString &kept : {outcome.keptCopy, indexPath})
-        QFile::remove(kept);
+    return outcome;
 }
 
 } // namespace
@@ -89,8 +96,9 @@ void MeasureUpdate(const Dataset &dataset, const Report &report)
         watch.Stop();
     });
     const Timing whole = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        const QString indexPath = prepareIndexFolder(folder.path());
         watch.Start();
-        update(url, folder.path());
+        const UpdateOutcome outcome = update(url, indexPath);
         watch.Stop();
     });
     Timing beyond = whole;
