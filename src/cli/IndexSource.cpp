@@ -5,6 +5,7 @@
 #include "core/config/Folders.h"
 #include "core/config/Settings.h"
 #include "core/index/ColumnTitles.h"
+#include "core/index/CsvLoader.h"
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
 #include "core/text/NumberFormat.h"
@@ -31,7 +32,12 @@ IndexSource ChooseIndex(const QString &indexOption)
 
 void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap)
 {
-    LoadCleanIndex(grid, path, wordWrap, NumberFormat::FromLocale(QLocale()));
+    try {
+        LoadCleanIndex(grid, path, wordWrap, NumberFormat::FromLocale(QLocale()));
+    } catch (const EmptyFileError &error) {
+        // A command may read two indexes: the message says which one is empty.
+        throw CsvLoader::OpenError(path, error.message());
+    }
     WriteColumnTitles(grid);
 }
 

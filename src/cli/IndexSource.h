@@ -21,7 +21,7 @@ IndexSource ChooseIndex(const QString &indexOption);
 
 // Loads an index as start-up does: the file into the grid, CleanIndex with the WordWrap
 // setting and the locale's number format, then the column titles. Throws KelvError with the
-// loader's message when the file cannot be read.
+// loader's message when the file cannot be read; for an empty file, a message that names it.
 void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap);
 
 // ChooseIndex and LoadIndex in one: the index a command reads, loaded. Returns its path.
