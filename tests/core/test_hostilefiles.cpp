@@ -3,6 +3,7 @@
 #include "core/KelvError.h"
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,11 +69,11 @@ int loadAndClean(const QString &path, bool onePass)
 {
     QTextStream out(stdout);
     const NumberFormat format{QStringLiteral("."), QStringLiteral(",")};
-    SnpGrid grid;
+    LoadedIndex index;
+    SnpGrid &grid = index.Grid();
     try {
         if (onePass) {
-            CsvLoader::LoadedRows loaded = ReadCleanIndex(path, true, format);
-            grid.TakeCellsFrom(std::move(loaded.cells), loaded.columnCount);
+            index.Load(path, true, format);
         } else {
             grid.LoadFromCSV(path, -1);
             CleanIndex(grid, true, format);
