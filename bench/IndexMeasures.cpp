@@ -5,6 +5,7 @@
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/LookupIndex.h"
 #include "core/text/NumberFormat.h"
 
@@ -58,9 +59,9 @@ void MeasureLoadAndClean(const Dataset &dataset, const Report &report)
 {
     const NumberFormat format = englishFormat();
     const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
-        SnpGrid grid;
+        LoadedIndex index;
         watch.Start();
-        LoadCleanIndex(grid, dataset.path, kWordWrap, format);
+        index.Load(dataset.path, kWordWrap, format);
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("load + clean"), timing);
@@ -81,11 +82,11 @@ void MeasureClean(const Dataset &dataset, const Report &report)
 
 void MeasureLookupIndex(const Dataset &dataset, const Report &report)
 {
-    SnpGrid grid;
-    LoadCleanIndex(grid, dataset.path, kWordWrap, englishFormat());
+    LoadedIndex loaded;
+    loaded.Load(dataset.path, kWordWrap, englishFormat());
     const Timing timing = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         watch.Start();
-        const LookupIndex index(grid);
+        const LookupIndex index(loaded.Grid());
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("lookup index"), timing);

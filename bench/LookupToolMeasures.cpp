@@ -11,6 +11,7 @@
 #include "cli/TerminalCommand.h"
 #include "cli/DiffCommand.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/DownstreamIndex.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
@@ -123,15 +124,16 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
 {
     const IndexSource source{dataset.path, false};
     const Timing load = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
-        SnpGrid grid;
+        LoadedIndex index;
         watch.Start();
-        LoadIndex(grid, source.path, source.wordWrap);
+        LoadIndex(index, source.path, source.wordWrap);
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("cli load"), load);
 
-    SnpGrid grid;
-    LoadIndex(grid, source.path, source.wordWrap);
+    LoadedIndex index;
+    LoadIndex(index, source.path, source.wordWrap);
+    SnpGrid &grid = index.Grid();
     const IndexTree tree(grid, ReadTrunkFor(source.path));
     const IndexFacts facts = FactsOfIndex(source.path, &tree);
     const QStringList names = spreadNames(grid, kDownstreamNames);
@@ -190,12 +192,12 @@ void MeasureLookupTool(const Dataset &dataset, const Report &report)
     const Timing diff = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         Output out(null.fd());
         CommandOutput output{out, OutputFormat::Tsv};
-        SnpGrid oldGrid;
-        SnpGrid newGrid;
+        LoadedIndex oldIndex;
+        LoadedIndex newIndex;
         watch.Start();
-        LoadIndex(oldGrid, dataset.path, false);
-        LoadIndex(newGrid, revised, false);
-        WriteDiff(oldGrid, newGrid, output);
+        LoadIndex(oldIndex, dataset.path, false);
+        LoadIndex(newIndex, revised, false);
+        WriteDiff(oldIndex.Grid(), newIndex.Grid(), output);
         watch.Stop();
     });
     report.AddTiming(dataset.name, QStringLiteral("cli diff"), diff);

@@ -33,11 +33,11 @@ void MeasureProgramMemory(const Dataset &dataset, const Report &report)
     settle();
     checkIndexLoaded(*window);
     // The lookup index is built while the window shows itself; it belongs to a loaded index.
-    window->indexGrid().LookupIndexOrNull();
+    window->loadedIndex().Lookup();
     report.AddMemory(dataset.name, QStringLiteral("peak memory"), PeakResidentBytes());
 
     SnpGrid &index = control<SnpGridView>(*window, Controls::tmsGridSNP)->grid();
-    if (FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kBroadSnp)) == 0)
+    if (FindSnpRow(index, QString::fromLatin1(SyntheticIndex::kBroadSnp), window->loadedIndex().Lookup()) == 0)
         return;
     auto *entry = control<QLineEdit>(*window, Controls::edSNP);
     entry->setText(QLatin1String(SyntheticIndex::kBroadSnp));
@@ -59,7 +59,7 @@ void MeasureOpenBlocking(const Dataset &dataset, const Report &report)
     for (int run = 0; run < dataset.runs; ++run) {
         // The lookup index of the last load is built on a thread of its own while the window
         // is idle; a user does not open a file again within that time.
-        window.indexGrid().LookupIndexOrNull();
+        window.loadedIndex().Lookup();
         settle();
         dialogs.script.openFileAnswers.push_back(dataset.path);
         const StallWatch watch;

@@ -4,6 +4,7 @@
 
 #include "cli/IndexSource.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/TreeTerminal.h"
 #include "core/lookup/TreeTrunk.h"
@@ -31,8 +32,9 @@ std::vector<ResolvedResult> spreadResults(const SnpGrid &grid)
 
 void MeasureTree(const Dataset &dataset, const Report &report)
 {
-    SnpGrid grid;
-    LoadIndex(grid, dataset.path, false);
+    LoadedIndex index;
+    LoadIndex(index, dataset.path, false);
+    const SnpGrid &grid = index.Grid();
     std::optional<IndexTree> tree;
     const Timing build = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         tree.reset();

@@ -4,7 +4,7 @@
 
 #include "support/LoopbackHttpServer.h"
 
-#include "core/index/IndexCleaner.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/text/NumberFormat.h"
 #include "gui/update/IndexDownload.h"
 #include "gui/update/IndexUpdate.h"
@@ -87,7 +87,7 @@ void MeasureUpdate(const Dataset &dataset, const Report &report)
     const NumberFormat format = englishFormat();
     const Timing load = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         watch.Start();
-        const CsvLoader::LoadedRows rows = ReadCleanIndex(dataset.path, kWordWrap, format);
+        const CsvLoader::LoadedRows rows = LoadedIndex::Read(dataset.path, kWordWrap, format);
         watch.Stop();
     });
     const Timing transfer = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 // Stops the run with the broken property, so that libFuzzer keeps the input that broke it.
 #define FUZZ_CHECK(condition)                                                                    \
     do {                                                                                         \
@@ -17,6 +20,17 @@
             std::abort();                                                                        \
         }                                                                                        \
     } while (false)
+
+// A file of these bytes, in memory; its path through /proc opens like any regular file. One
+// file serves every run, rewritten each time.
+inline QString memoryFile(const uint8_t *data, size_t size)
+{
+    static const int fd = memfd_create("fuzz.csv", 0);
+    FUZZ_CHECK(fd >= 0);
+    FUZZ_CHECK(ftruncate(fd, 0) == 0);
+    FUZZ_CHECK(pwrite(fd, data, size, 0) == ssize_t(size));
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
 
 // A text from the input: UTF-16 code units as they come, so that unpaired surrogates and
 // control characters reach the code as often as letters do.

@@ -1,17 +1,19 @@
-// The loader and CleanIndex on any bytes: the load either succeeds or throws one of its
-// stated errors, a failure changes nothing, and the cleaned rows have what cleaning promises.
+// The loaders on any bytes: the load of the window and kelv-lookup (LoadedIndex, which cleans
+// each line as it reads it) and LoadFromCSV followed by CleanIndex. Each load either succeeds
+// or throws one of its stated errors, a failure changes nothing, the cleaned rows have what
+// cleaning promises, and both loaders give the same rows or the same error.
 #include "FuzzSupport.h"
 
 #include "support/GridTable.h"
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/text/Trim.h"
 
 #include <QStringList>
 
-#include <sys/mman.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -20,16 +22,6 @@ bool isStatedLoadError(const QString &message, const QString &path)
     return message == QLatin1String("File is empty")
         || message.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path))
         || message == QStringLiteral("Not enough memory to load \"%1\"").arg(path);
-}
-
-// The file lives in memory; its path through /proc opens like any regular file.
-QString memoryFile(const uint8_t *data, size_t size)
-{
-    static const int fd = memfd_create("fuzz.csv", 0);
-    FUZZ_CHECK(fd >= 0);
-    FUZZ_CHECK(ftruncate(fd, 0) == 0);
-    FUZZ_CHECK(pwrite(fd, data, size, 0) == ssize_t(size));
-    return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
 } // namespace
@@ -46,13 +38,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         grid.SetCharacterLimit(64 * (options >> 2));
     const NumberFormat format = (options & 0x80) ? NumberFormat{QStringLiteral(","), QStringLiteral(".")}
                                                  : NumberFormat{QStringLiteral("."), QStringLiteral(",")};
+    // The character limit binds only the load and the clean: without it, both loaders must
+    // agree.
+    const bool loadersAgree = !(options & 2);
 
-    const Table empty = snapshot(grid);
+    LoadedIndex index;
+    const Table empty = snapshot(index.Grid());
+    std::optional<Table> cleanedAsRead;
+    QString cleanedAsReadError;
+    try {
+        index.Load(path, wordWrap, format);
+        FUZZ_CHECK(!index.Grid().IsUpdating());
+        cleanedAsRead = snapshot(index.Grid());
+    } catch (const KelvError &error) {
+        FUZZ_CHECK(isStatedLoadError(error.message(), path));
+        FUZZ_CHECK(snapshot(index.Grid()) == empty);
+        cleanedAsReadError = error.message();
+    }
+
     try {
         grid.LoadFromCSV(path, -1);
     } catch (const KelvError &error) {
         FUZZ_CHECK(isStatedLoadError(error.message(), path));
         FUZZ_CHECK(snapshot(grid) == empty);
+        FUZZ_CHECK(!loadersAgree || cleanedAsReadError == error.message());
         return 0;
     }
     FUZZ_CHECK(grid.RowCount() >= 2);
@@ -70,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     FUZZ_CHECK(!grid.IsUpdating());
+    FUZZ_CHECK(!loadersAgree || (cleanedAsRead && *cleanedAsRead == snapshot(grid)));
     for (int row = 1; row < grid.RowCount(); ++row) {
         FUZZ_CHECK(!grid.CellView(SnpColumn::Haplogroup, row).isEmpty());
         for (SnpColumn column : {SnpColumn::Snp, SnpColumn::Haplogroup, SnpColumn::OtherNames, SnpColumn::RsNumber}) {

@@ -6,6 +6,7 @@
 #include "cli/Output.h"
 #include "cli/TableOutput.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/IndexDiff.h"
 
 namespace {
@@ -45,11 +46,11 @@ void RunDiff(const CommandLine &line, CommandOutput &output)
 {
     // Both files are named on the command line; the settings give only WordWrap.
     const bool wordWrap = ChooseIndex(line.operands[0]).wordWrap;
-    SnpGrid oldGrid;
-    LoadIndex(oldGrid, line.operands[0], wordWrap);
-    SnpGrid newGrid;
-    LoadIndex(newGrid, line.operands[1], wordWrap);
-    WriteDiff(oldGrid, newGrid, output);
+    LoadedIndex oldIndex;
+    LoadIndex(oldIndex, line.operands[0], wordWrap);
+    LoadedIndex newIndex;
+    LoadIndex(newIndex, line.operands[1], wordWrap);
+    WriteDiff(oldIndex.Grid(), newIndex.Grid(), output);
 }
 
 void WriteDiff(const SnpGrid &oldGrid, const SnpGrid &newGrid, CommandOutput &output)

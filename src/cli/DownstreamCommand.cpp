@@ -9,12 +9,13 @@
 #include "cli/Messages.h"
 #include "cli/Output.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/AutomaticSort.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/DownstreamIndex.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/HaplogroupTree.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
+#include "core/text/AutomaticSort.h"
 #include "core/text/Trim.h"
 
 #include <QHash>
@@ -164,8 +165,9 @@ private:
 void RunDownstream(const CommandLine &line, CommandOutput &output)
 {
     const QStringList names = namesToLookUp(line);
-    SnpGrid indexGrid;
-    const QString path = LoadChosenIndex(indexGrid, line.indexPath);
+    LoadedIndex index;
+    SnpGrid &indexGrid = index.Grid();
+    const QString path = LoadChosenIndex(index, line.indexPath);
     std::optional<IndexTree> indexTree;
     if (line.tree)
         indexTree = TreeForCommand(line, indexGrid, path);

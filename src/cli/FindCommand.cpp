@@ -7,16 +7,18 @@
 #include "cli/JsonText.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
+#include "core/index/CellSearch.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/CellSearch.h"
+#include "core/loaded/LoadedIndex.h"
 
 void RunFind(const CommandLine &line, CommandOutput &output)
 {
     const QString searchText = line.operands.front();
     if (searchText.isEmpty())
         throw UsageError(QStringLiteral("an empty search text"));
-    SnpGrid indexGrid;
-    const IndexFacts facts = FactsOfIndex(LoadChosenIndex(indexGrid, line.indexPath), nullptr);
+    LoadedIndex index;
+    SnpGrid &indexGrid = index.Grid();
+    const IndexFacts facts = FactsOfIndex(LoadChosenIndex(index, line.indexPath), nullptr);
     ReportIndexRead(line, facts);
     WriteFind(indexGrid, facts, searchText, output);
 }

@@ -5,8 +5,8 @@
 #include "core/config/Folders.h"
 #include "core/config/Settings.h"
 #include "core/index/ColumnTitles.h"
-#include "core/index/IndexCleaner.h"
-#include "core/index/SnpGrid.h"
+#include "core/index/CsvLoader.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/text/NumberFormat.h"
 
 #include <QLocale>
@@ -29,15 +29,20 @@ IndexSource ChooseIndex(const QString &indexOption)
     return IndexSource{indexOption.isNull() ? StartupIndexPath(startup.values) : indexOption, startup.values.WordWrap};
 }
 
-void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap)
+void LoadIndex(LoadedIndex &index, const QString &path, bool wordWrap)
 {
-    LoadCleanIndex(grid, path, wordWrap, NumberFormat::FromLocale(QLocale()));
-    WriteColumnTitles(grid);
+    try {
+        index.Load(path, wordWrap, NumberFormat::FromLocale(QLocale()));
+    } catch (const EmptyFileError &error) {
+        // A command may read two indexes: the message says which one is empty.
+        throw CsvLoader::OpenError(path, error.message());
+    }
+    WriteColumnTitles(index.Grid());
 }
 
-QString LoadChosenIndex(SnpGrid &grid, const QString &indexOption)
+QString LoadChosenIndex(LoadedIndex &index, const QString &indexOption)
 {
     const IndexSource source = ChooseIndex(indexOption);
-    LoadIndex(grid, source.path, source.wordWrap);
+    LoadIndex(index, source.path, source.wordWrap);
     return source.path;
 }

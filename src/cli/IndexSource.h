@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class SnpGrid;
+class LoadedIndex;
 
 // The index a command reads, and the one setting that changes how it is read.
 struct IndexSource
@@ -19,10 +19,10 @@ struct IndexSource
 // --index was given and the standard folders cannot be found.
 IndexSource ChooseIndex(const QString &indexOption);
 
-// Loads an index as start-up does: the file into the grid, CleanIndex with the WordWrap
-// setting and the locale's number format, then the column titles. Throws KelvError with the
-// loader's message when the file cannot be read.
-void LoadIndex(SnpGrid &grid, const QString &path, bool wordWrap);
+// Loads an index as start-up does: the file, cleaned with the WordWrap setting and the
+// locale's number format, then the column titles. Throws KelvError with the
+// loader's message when the file cannot be read; for an empty file, a message that names it.
+void LoadIndex(LoadedIndex &index, const QString &path, bool wordWrap);
 
 // ChooseIndex and LoadIndex in one: the index a command reads, loaded. Returns its path.
-QString LoadChosenIndex(SnpGrid &grid, const QString &indexOption);
+QString LoadChosenIndex(LoadedIndex &index, const QString &indexOption);

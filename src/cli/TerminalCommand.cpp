@@ -10,6 +10,7 @@
 #include "cli/Output.h"
 #include "cli/TableOutput.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/HaplogroupRows.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
@@ -160,8 +161,9 @@ void RunTerminal(const CommandLine &line, CommandOutput &output)
         throw KelvError(QStringLiteral("cannot read the list: ") + parsed.error);
     if (parsed.results.empty())
         throw KelvError(QStringLiteral("the list holds no names"));
-    SnpGrid indexGrid;
-    const QString path = LoadChosenIndex(indexGrid, line.indexPath);
+    LoadedIndex index;
+    SnpGrid &indexGrid = index.Grid();
+    const QString path = LoadChosenIndex(index, line.indexPath);
     const std::optional<IndexTree> tree = TreeForCommand(line, indexGrid, path);
     const IndexFacts facts = FactsOfIndex(path, tree ? &*tree : nullptr);
     ReportIndexRead(line, facts);

@@ -8,6 +8,7 @@
 #include "cli/LookupMessages.h"
 #include "cli/Output.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/HaplogroupRows.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
@@ -49,8 +50,9 @@ void RunUpstream(const CommandLine &line, CommandOutput &output)
     const QString name = TrimControls(line.operands.front()).toString();
     if (name.isEmpty())
         throw UsageError(QStringLiteral("an empty name"));
-    SnpGrid indexGrid;
-    const QString path = LoadChosenIndex(indexGrid, line.indexPath);
+    LoadedIndex index;
+    SnpGrid &indexGrid = index.Grid();
+    const QString path = LoadChosenIndex(index, line.indexPath);
     const std::optional<IndexTree> tree = TreeForCommand(line, indexGrid, path);
     const IndexFacts facts = FactsOfIndex(path, tree ? &*tree : nullptr);
     ReportIndexRead(line, facts);

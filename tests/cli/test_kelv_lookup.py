@@ -437,6 +437,10 @@ class TestCommands(unittest.TestCase):
             with self.subTest(label):
                 status, out, err = run(["--index", index, "downstream", "M269"])
                 self.assertEqual((status, out, len(err)), (2, "", 1))
+                self.assertIn(index, err[0])
+        status, out, err = run(["diff", ARGS.index, empty_index])
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, ['kelv-lookup: Cannot open file "%s". File is empty' % empty_index])
         with open("/dev/zero", "rb") as zeros:
             process = subprocess.run([ARGS.kelv_lookup, "--index", ARGS.index, "downstream"], stdin=zeros,
                                      capture_output=True, timeout=TIMEOUT)

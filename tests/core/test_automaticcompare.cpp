@@ -1,5 +1,5 @@
-#include "core/lookup/AutomaticCompare.h"
-#include "core/lookup/AutomaticSort.h"
+#include "core/text/AutomaticCompare.h"
+#include "core/text/AutomaticSort.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,5 +1,5 @@
+#include "core/index/CellSearch.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/CellSearch.h"
 
 #include <QPoint>
 #include <QtTest>

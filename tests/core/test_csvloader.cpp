@@ -321,6 +321,16 @@ void TestCsvLoader::failsBeforeChangingAnyCell_data()
     QFile hugeFile(huge);
     QVERIFY(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize((qint64(1) << 30) + 1));
     QTest::newRow("over 1 GiB") << huge << QStringLiteral("Cannot open file \"%1\". The file is larger than 1 GiB").arg(huge);
+    // A kernel attribute reports a size of a page and holds a few bytes: the file ends before
+    // the size it had when it was opened, as one cut short while it is read does; once within
+    // the first four bytes, which are read first, once after them.
+    const auto changed = [](const QString &path) { return QStringLiteral("Cannot open file \"%1\". The file changed while it was read").arg(path); };
+    for (const char *attribute : {"/sys/kernel/profiling", "/sys/kernel/mm/transparent_hugepage/enabled"}) {
+        const QString path = QString::fromLatin1(attribute);
+        QFile kernelFile(path);
+        if (kernelFile.open(QIODevice::ReadOnly) && kernelFile.size() > kernelFile.readAll().size())
+            QTest::newRow(qPrintable(QStringLiteral("ends before its size: ") + path)) << path << changed(path);
+    }
 }
 
 void TestCsvLoader::failsBeforeChangingAnyCell()

@@ -3,9 +3,9 @@
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/AutomaticCompare.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/FindSnpRow.h"
+#include "core/text/AutomaticCompare.h"
 #include "core/text/NumberFormat.h"
 
 #include <QSignalSpy>

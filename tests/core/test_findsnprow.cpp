@@ -1,4 +1,5 @@
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/FindSnpRow.h"
 
 #include <QSignalSpy>
@@ -73,12 +74,13 @@ void TestFindSnpRow::findsFirstEqualRow()
     QFETCH(int, row);
     QFETCH(bool, indexed);
 
-    SnpGrid grid;
+    LoadedIndex index;
+    SnpGrid &grid = index.Grid();
     fillSnps(grid, snps);
     if (indexed)
-        grid.BuildLookupIndex();
+        index.BuildLookupIndex();
 
-    QCOMPARE(FindSnpRow(grid, entry), row);
+    QCOMPARE(FindSnpRow(grid, entry, index.Lookup()), row);
 }
 
 void TestFindSnpRow::changesNothingAndClosesItsBracket()

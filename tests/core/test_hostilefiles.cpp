@@ -3,6 +3,7 @@
 #include "core/KelvError.h"
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,17 +17,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Files made to hurt, each loaded and cleaned in a process of its own: the load gives the
-// stated error or a clean load, the process's peak memory stays within four times the file's
-// size and 100 MB, and it neither crashes nor hangs. The files are made by the test; the large
-// ones exist only while it runs.
+// Files made to hurt, each loaded and cleaned in a process of its own, by both loaders: the
+// load of the window and kelv-lookup, which cleans each line as it reads it, and the load
+// followed by CleanIndex. Each gives the stated error or a clean load, the process's peak
+// memory stays within four times the file's size and 100 MB, and it neither crashes nor
+// hangs. The files are made by the test; the large ones exist only while it runs.
 
 using FileMaker = std::function<bool(const QString &path)>;
 Q_DECLARE_METATYPE(FileMaker)
 
 namespace {
 
-constexpr char kChildFlag[] = "--load-and-clean";
+// The child's flags: the two loaders.
+constexpr char kOnePassFlag[] = "--load-cleaning";
+constexpr char kTwoStepsFlag[] = "--load-then-clean";
 constexpr qint64 kMemoryAllowance = qint64(100) << 20;
 constexpr int kDeadlineMs = 120000;
 #ifdef __SANITIZE_ADDRESS__
@@ -35,8 +39,9 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// Writes `repeats` copies of the block, so that large files are made without holding them.
-FileMaker repeated(const QByteArray &head, const QByteArray &block, qint64 repeats)
+// Writes `repeats` copies of the block between head and tail, so that large files are made
+// without holding them.
+FileMaker repeated(const QByteArray &head, const QByteArray &block, qint64 repeats, const QByteArray &tail = {})
 {
     return [=](const QString &path) {
         QFile file(path);
@@ -50,7 +55,7 @@ FileMaker repeated(const QByteArray &head, const QByteArray &block, qint64 repea
             if (file.write(part) != part.size())
                 return false;
         }
-        return true;
+        return file.write(tail) == tail.size();
     };
 }
 
@@ -60,13 +65,19 @@ FileMaker bytes(const QByteArray &content)
 }
 
 // The child: loads and cleans the file and reports the outcome and its peak memory.
-int loadAndClean(const QString &path)
+int loadAndClean(const QString &path, bool onePass)
 {
     QTextStream out(stdout);
-    SnpGrid grid;
+    const NumberFormat format{QStringLiteral("."), QStringLiteral(",")};
+    LoadedIndex index;
+    SnpGrid &grid = index.Grid();
     try {
-        grid.LoadFromCSV(path, -1);
-        CleanIndex(grid, true, NumberFormat{QStringLiteral("."), QStringLiteral(",")});
+        if (onePass) {
+            index.Load(path, true, format);
+        } else {
+            grid.LoadFromCSV(path, -1);
+            CleanIndex(grid, true, format);
+        }
         out << "rows " << grid.RowCount() << "\n";
     } catch (const KelvError &error) {
         out << "error " << error.message() << "\n";
@@ -98,52 +109,64 @@ void TestHostileFiles::initTestCase()
 void TestHostileFiles::loadsOrFailsAsStatedWithinBoundedMemory_data()
 {
     QTest::addColumn<FileMaker>("make");
+    QTest::addColumn<bool>("onePass");
     // "rows N" for a clean load leaving N rows; else the error, %1 standing for the path.
     QTest::addColumn<QString>("outcome");
 
+    // Each file once through each loader; where they differ, the last text is the outcome of
+    // the loader that cleans as it reads, which never holds the rows that cleaning drops.
+    const auto row = [](const char *name, const FileMaker &make, const QString &outcome, const QString &cleaningOutcome = {}) {
+        QTest::addRow("%s, cleaning as read", name) << make << true << (cleaningOutcome.isNull() ? outcome : cleaningOutcome);
+        QTest::addRow("%s, then cleaned", name) << make << false << outcome;
+    };
     const QByteArray line("M269,R1b1a2,,rs9786153,22739367,T->C\r\n");
     const QString tooMuchMemory = QStringLiteral("error Cannot open file \"%1\". The index would need more than *");
-    QTest::newRow("empty") << bytes({}) << "error File is empty";
-    QTest::newRow("byte-order mark only") << bytes("\xEF\xBB\xBF") << "error File is empty";
-    QTest::newRow("UTF-16 mark") << bytes("\xFF\xFE" + QByteArray("M\0" "1\0,\0R\0" "1\0", 10)) << "rows 2";
-    QTest::newRow("UTF-32 mark") << bytes(QByteArray("\xFF\xFE\0\0M\0\0\0", 8))
-                                 << "error Cannot open file \"%1\". UTF-32 text is not supported";
-    QTest::newRow("invalid UTF-8") << repeated({}, "M\xC3,R\xFF\x80,\xE2\x82\r\n", 100000) << "rows 100001";
-    QTest::newRow("NULs") << repeated({}, QByteArray(1024, '\0'), 1024) << "rows 1";
-    QTest::newRow("a 50 MB line of commas") << repeated({}, QByteArray(1024, ','), 50 * 1024) << tooMuchMemory;
-    QTest::newRow("a line of 1,000,000 fields") << repeated(line, "x,", 1000000) << "rows 3";
-    QTest::newRow("1,000,000 empty lines") << repeated(line, "\n", 1000000) << "rows 2";
-    QTest::newRow("100 MB of empty lines") << repeated({}, "\n", 100 << 20) << tooMuchMemory;
-    QTest::newRow("Locations of 1e308") << repeated({}, "S1,R1b,x,rs1,1e308,A->G\n", 240000) << "rows 240001";
-    QTest::newRow("quote storm") << repeated(line, "\"\"\"\",\"\"\",\"\"\"\"\"\"\r\n\",\"\r\n", 500000) << "rows 500002";
-    QTest::newRow("directory") << FileMaker([](const QString &path) { return QDir().mkdir(path); })
-                               << "error Cannot open file \"%1\". Not a regular file";
-    QTest::newRow("FIFO") << FileMaker([](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; })
-                          << "error Cannot open file \"%1\". Not a regular file";
-    QTest::newRow("unreadable") << FileMaker([line](const QString &path) {
+    row("empty", bytes({}), "error File is empty");
+    row("byte-order mark only", bytes("\xEF\xBB\xBF"), "error File is empty");
+    row("UTF-16 mark", bytes("\xFF\xFE" + QByteArray("M\0" "1\0,\0R\0" "1\0", 10)), "rows 2");
+    row("UTF-32 mark", bytes(QByteArray("\xFF\xFE\0\0M\0\0\0", 8)), "error Cannot open file \"%1\". UTF-32 text is not supported");
+    row("invalid UTF-8", repeated({}, "M\xC3,R\xFF\x80,\xE2\x82\r\n", 100000), "rows 100001");
+    row("NULs", repeated({}, QByteArray(1024, '\0'), 1024), "rows 1");
+    row("a 50 MB line of commas", repeated({}, QByteArray(1024, ','), 50 * 1024), tooMuchMemory);
+    // Two fields first, so that the first line names the columns: the cleaning loader reads
+    // its first fields on their own before the rows.
+    row("SNP,H, and 50,000,000 commas", repeated("SNP,H,", QByteArray(1000, ','), 50000, "\r\n"), tooMuchMemory);
+    row("x, 25,000,000 times", repeated({}, "x,", 25000000), tooMuchMemory);
+    row("a line of 1,000,000 fields", repeated(line, "x,", 1000000), "rows 3");
+    row("1,000,000 empty lines", repeated(line, "\n", 1000000), "rows 2");
+    row("100 MB of empty lines", repeated({}, "\n", 100 << 20), tooMuchMemory, "rows 1");
+    row("48 MB of six-field lines", repeated({}, "a,b,c,d,e,f\n", 4 << 20), "rows 4194305");
+    row("Locations of 1e308", repeated({}, "S1,R1b,x,rs1,1e308,A->G\n", 240000), "rows 240001");
+    row("quote storm", repeated(line, "\"\"\"\",\"\"\",\"\"\"\"\"\"\r\n\",\"\r\n", 500000), "rows 500002");
+    row("directory", [](const QString &path) { return QDir().mkdir(path); },
+        "error Cannot open file \"%1\". Not a regular file");
+    row("FIFO", [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+        "error Cannot open file \"%1\". Not a regular file");
+    row("unreadable", [line](const QString &path) {
         return bytes(line)(path) && QFile::setPermissions(path, QFileDevice::WriteOwner);
-    }) << "error Cannot open file \"%1\". Permission denied";
+    }, "error Cannot open file \"%1\". Permission denied");
     // Sparse: it takes no disk space, and its size alone refuses it.
-    QTest::newRow("larger than 1 GiB") << FileMaker([](const QString &path) {
+    row("larger than 1 GiB", [](const QString &path) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.resize((qint64(1) << 30) + 1);
-    }) << "error Cannot open file \"%1\". The file is larger than 1 GiB";
+    }, "error Cannot open file \"%1\". The file is larger than 1 GiB");
 }
 
 void TestHostileFiles::loadsOrFailsAsStatedWithinBoundedMemory()
 {
     QFETCH(FileMaker, make);
+    QFETCH(bool, onePass);
     QFETCH(QString, outcome);
-    if (QByteArray(QTest::currentDataTag()) == "unreadable" && geteuid() == 0)
+    if (QByteArray(QTest::currentDataTag()).startsWith("unreadable") && geteuid() == 0)
         QSKIP("running as root, whom file permissions do not stop; run as an ordinary user to check an unreadable file");
-    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u','));
     QVERIFY(make(path));
     const auto removeFile = qScopeGuard([&path] { QFile::remove(path); QDir().rmdir(path); });
     QFileInfo info(path);
     const qint64 fileBytes = info.isFile() ? info.size() : 0;
 
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildFlag), path});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(onePass ? kOnePassFlag : kTwoStepsFlag), path});
     const bool finished = child.waitForFinished(kDeadlineMs);
     if (!finished)
         child.kill();
@@ -171,8 +194,8 @@ void TestHostileFiles::loadsOrFailsAsStatedWithinBoundedMemory()
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], kChildFlag) == 0)
-        return loadAndClean(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && (qstrcmp(argv[1], kOnePassFlag) == 0 || qstrcmp(argv[1], kTwoStepsFlag) == 0))
+        return loadAndClean(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[1], kOnePassFlag) == 0);
     QCoreApplication app(argc, argv);
     TestHostileFiles test;
     return QTest::qExec(&test, argc, argv);

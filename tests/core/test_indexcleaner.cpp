@@ -6,6 +6,7 @@
 #include "core/KelvError.h"
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/text/StatusTexts.h"
 
 #include <QFile>
@@ -323,7 +324,8 @@ private slots:
         QTest::newRow("generated lines, LF, word wrap") << indexLines(3 << 20, "\n") << true << false;
     }
 
-    // The one-pass load gives the grid that the load and the clean give one after the other.
+    // The one-pass load of a loaded index gives the grid that the load and the clean give one
+    // after the other.
     void loadCleanIndexAsLoadThenClean()
     {
         QFETCH(QByteArray, bytes);
@@ -335,9 +337,11 @@ private slots:
         SnpGrid twoSteps;
         twoSteps.LoadFromCSV(path, -1);
         CleanIndex(twoSteps, wordWrap, format);
-        SnpGrid onePass;
+        LoadedIndex loaded;
 
-        LoadCleanIndex(onePass, path, wordWrap, format);
+        loaded.Load(path, wordWrap, format);
+
+        const SnpGrid &onePass = loaded.Grid();
 
         // The parts' texts follow each other, with no stretch left unused between them.
         QCOMPARE(onePass.Store().wasted(), 0);
@@ -353,24 +357,26 @@ private slots:
         }
     }
 
+    // A file that cannot be loaded leaves the loaded index as it was; one that can replaces
+    // every row, the titles too, which the caller writes.
     void loadCleanIndexFailsAsTheLoadDoes()
     {
         QTemporaryDir dir;
-        SnpGrid grid;
+        LoadedIndex index;
+        SnpGrid &grid = index.Grid();
+        index.Load(writeFixture(dir, "M1,R1\r\nM2,R2,x,,,,left over\r\n"), false, english());
         grid.SetCells(0, 0, QStringLiteral("SNP"));
         const QList<QStringList> before = snapshot(grid);
 
-        QVERIFY_THROWS_EXCEPTION(KelvError, LoadCleanIndex(grid, writeFixture(dir, {}), false, english()));
-        QVERIFY_THROWS_EXCEPTION(KelvError, LoadCleanIndex(grid, dir.filePath(QStringLiteral("absent.csv")), false, english()));
+        QVERIFY_THROWS_EXCEPTION(KelvError, index.Load(writeFixture(dir, {}), false, english()));
+        QVERIFY_THROWS_EXCEPTION(KelvError, index.Load(dir.filePath(QStringLiteral("absent.csv")), false, english()));
         QCOMPARE(snapshot(grid), before);
 
-        // A grid that holds rows already: load and clean in two steps, keeping its texts beyond
-        // each line's fields until the clean drops their rows.
-        grid.SetCells(5, 2, QStringLiteral("left over"));
-        LoadCleanIndex(grid, writeFixture(dir, "M1,R1\r\nM2,R2,x\r\n"), false, english());
-        QCOMPARE(grid.RowCount(), 3);
-        QCOMPARE(grid.Cells(0, 0), QStringLiteral("SNP"));
-        QCOMPARE(grid.Cells(5, 2), QStringLiteral("left over"));
+        index.Load(writeFixture(dir, "M3,R3\r\n"), false, english());
+        QCOMPARE(grid.RowCount(), 2);
+        QCOMPARE(grid.Cells(0, 0), QString());
+        QCOMPARE(grid.Cells(0, 1), QStringLiteral("M3"));
+        QCOMPARE(grid.Cells(6, 1), QString());
     }
 
     void bundledIndex_data()

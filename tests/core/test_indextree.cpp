@@ -1,5 +1,5 @@
-#include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/HaplogroupTree.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/TreeTrunk.h"
@@ -27,7 +27,8 @@ enum class TrunkKind { Own, Bundled, Malformed };
 struct LoadedTree
 {
     QTemporaryDir folder;
-    SnpGrid grid;
+    LoadedIndex loaded;
+    SnpGrid &grid = loaded.Grid();
     std::unique_ptr<IndexTree> tree;
 
     explicit LoadedTree(TrunkKind kind)
@@ -37,7 +38,7 @@ struct LoadedTree
             writeFixture(folder, readBytes(kTreeTrunk), QStringLiteral("tree-index.trunk.tsv"));
         if (kind == TrunkKind::Malformed)
             writeFixture(folder, "haplogroup\tparent\nR\n", QStringLiteral("tree-index.trunk.tsv"));
-        LoadCleanIndex(grid, index, false, english());
+        loaded.Load(index, false, english());
         tree = std::make_unique<IndexTree>(grid, ReadTrunkFor(index));
     }
 
@@ -363,8 +364,9 @@ void TestIndexTree::readsLargeIndexesInPartsAlike()
 
 void TestIndexTree::bundledIndexReachesTheRootThroughTheTrunk()
 {
-    SnpGrid grid;
-    LoadCleanIndex(grid, QStringLiteral(KELV_BUNDLED_INDEX), false, english());
+    LoadedIndex index;
+    index.Load(QStringLiteral(KELV_BUNDLED_INDEX), false, english());
+    const SnpGrid &grid = index.Grid();
     const IndexTree tree(grid, ReadTrunkFor(QStringLiteral(KELV_BUNDLED_INDEX)));
 
     QCOMPARE(tree.TrunkNote(), QStringLiteral("Tree trunk of ISOGG's tree of 2015 (bundled)."));

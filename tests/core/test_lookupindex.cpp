@@ -2,10 +2,11 @@
 
 #include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/AutomaticCompare.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/FindSnpRow.h"
 #include "core/lookup/LookupIndex.h"
+#include "core/text/AutomaticCompare.h"
 
 #include <QSet>
 #include <QString>
@@ -61,23 +62,23 @@ bool sameRows(const SnpGrid &a, const std::vector<int> &rowsA, const SnpGrid &b,
     return true;
 }
 
-// Looks entries up in two grids of the same rows as DoIt does, the first with its lookup
-// index and the second by scanning, and tells what differs. The scanned list of the last
+// Looks entries up in a loaded index and a grid of the same rows as DoIt does, the first
+// through its lookup index and the second by scanning, and tells what differs. The scanned list of the last
 // haplogroup is kept, as entries come grouped by haplogroup.
 class PathComparer
 {
 public:
-    PathComparer(SnpGrid &indexed, SnpGrid &scanned) : m_indexed(indexed), m_scanned(scanned) {}
+    PathComparer(LoadedIndex &indexed, SnpGrid &scanned) : m_indexed(indexed), m_scanned(scanned) {}
 
     QString differenceFor(const QString &entry)
     {
-        const int row = FindSnpRow(m_indexed, entry);
+        const int row = FindSnpRow(m_indexed.Grid(), entry, m_indexed.Lookup());
         const int scannedRow = FindSnpRow(m_scanned, entry);
         if (row != scannedRow)
             return QStringLiteral("%1: row %2, scanning finds %3").arg(entry).arg(row).arg(scannedRow);
         if (row == 0)
             return {};
-        const QString haplogroup = m_indexed.Cells(1, row);
+        const QString haplogroup = m_indexed.Grid().Cells(1, row);
         QString disorder;
         if (!m_haplogroup || *m_haplogroup != haplogroup) {
             m_haplogroup = haplogroup;
@@ -86,7 +87,7 @@ public:
             m_scanRows = canonical(m_fromScan, disorder);
         }
         SnpGrid fromIndex;
-        FillDownstreamList(m_indexed, fromIndex, haplogroup);
+        FillDownstreamList(m_indexed.Grid(), fromIndex, haplogroup, m_indexed.Lookup());
         fromIndex.SetSortColumn(1);
         const std::vector<int> indexRows = canonical(fromIndex, disorder);
         if (!disorder.isEmpty())
@@ -99,14 +100,14 @@ public:
     }
 
 private:
-    SnpGrid &m_indexed;
+    LoadedIndex &m_indexed;
     SnpGrid &m_scanned;
     std::optional<QString> m_haplogroup;
     SnpGrid m_fromScan;
     std::vector<int> m_scanRows;
 };
 
-QString differenceBetweenPaths(SnpGrid &indexed, SnpGrid &scanned, const QString &entry)
+QString differenceBetweenPaths(LoadedIndex &indexed, SnpGrid &scanned, const QString &entry)
 {
     return PathComparer(indexed, scanned).differenceFor(entry);
 }
@@ -139,17 +140,18 @@ private slots:
 };
 
 // The real ISOGG 2015 index as start-up loads and cleans it: every distinct SNP name looked up
-// through the lookup index gives the row and, once sorted, the list that scanning gives.
+// through the lookup index gives the row and, once sorted, the list that scanning gives (in a
+// grid loaded and cleaned in two steps).
 void TestLookupIndex::bundledIndexScanAndIndexAgreeForEverySnp()
 {
-    SnpGrid indexed;
+    LoadedIndex loaded;
+    loaded.Load(QStringLiteral(KELV_BUNDLED_INDEX), true, english());
+    const SnpGrid &indexed = loaded.Grid();
     SnpGrid scanned;
-    for (SnpGrid *grid : {&indexed, &scanned}) {
-        grid->LoadFromCSV(QStringLiteral(KELV_BUNDLED_INDEX), -1);
-        CleanIndex(*grid, true, english());
-    }
-    indexed.BuildLookupIndex();
-    QVERIFY(indexed.LookupIndexOrNull());
+    scanned.LoadFromCSV(QStringLiteral(KELV_BUNDLED_INDEX), -1);
+    CleanIndex(scanned, true, english());
+    loaded.BuildLookupIndex();
+    QVERIFY(loaded.Lookup());
 
     // Every distinct name, grouped by haplogroup.
     QSet<QString> seen;
@@ -162,7 +164,7 @@ void TestLookupIndex::bundledIndexScanAndIndexAgreeForEverySnp()
     }
     std::stable_sort(firstRows.begin(), firstRows.end(),
                      [&indexed](int a, int b) { return indexed.CellView(1, a) < indexed.CellView(1, b); });
-    PathComparer paths(indexed, scanned);
+    PathComparer paths(loaded, scanned);
     int looked = 0;
     for (const int row : firstRows) {
         ++looked;
@@ -171,7 +173,7 @@ void TestLookupIndex::bundledIndexScanAndIndexAgreeForEverySnp()
             QFAIL(qPrintable(difference));
     }
     QVERIFY(looked > 20000);
-    QVERIFY(indexed.LookupIndexOrNull());
+    QVERIFY(loaded.Lookup());
 }
 
 void TestLookupIndex::pathsAgree_data()
@@ -201,15 +203,15 @@ void TestLookupIndex::pathsAgree()
 {
     QFETCH(IndexRows, rows);
     QFETCH(QStringList, entries);
-    SnpGrid indexed;
+    LoadedIndex indexed;
     SnpGrid scanned;
-    fillIndex(indexed, rows);
+    fillIndex(indexed.Grid(), rows);
     fillIndex(scanned, rows);
     indexed.BuildLookupIndex();
 
     for (const QString &entry : entries)
         QCOMPARE(differenceBetweenPaths(indexed, scanned, entry), QString());
-    QVERIFY(indexed.LookupIndexOrNull());
+    QVERIFY(indexed.Lookup());
 }
 
 // More matching rows than the list holds: the list keeps the first ones in index order, as
@@ -227,31 +229,32 @@ void TestLookupIndex::listFullAgrees()
         rows.append({nameless ? QString() : QString::number(row),
                      row == 2 ? QStringLiteral("Q") : haplogroups[row % haplogroups.size()]});
     }
-    SnpGrid indexed;
+    LoadedIndex indexed;
     SnpGrid scanned;
-    fillIndex(indexed, rows);
+    fillIndex(indexed.Grid(), rows);
     fillIndex(scanned, rows);
     indexed.BuildLookupIndex();
 
     QCOMPARE(differenceBetweenPaths(indexed, scanned, QStringLiteral("4")), QString());
     SnpGrid list;
-    QCOMPARE(FillDownstreamList(indexed, list, u"R1b"), kDownstreamRowLimit - 3);
+    QCOMPARE(FillDownstreamList(indexed.Grid(), list, u"R1b", indexed.Lookup()), kDownstreamRowLimit - 3);
 }
 
 void TestLookupIndex::aChangeDropsTheIndex()
 {
-    SnpGrid grid;
+    LoadedIndex index;
+    SnpGrid &grid = index.Grid();
     fillIndex(grid, {{"L21", "R1b1"}, {"M269", "R1b"}});
-    grid.BuildLookupIndex();
-    QCOMPARE(FindSnpRow(grid, u"m269"), 2);
+    index.BuildLookupIndex();
+    QCOMPARE(FindSnpRow(grid, u"m269", index.Lookup()), 2);
 
     grid.SetCells(0, 1, QStringLiteral("M269"));
 
-    QVERIFY(!grid.LookupIndexOrNull());
-    QCOMPARE(FindSnpRow(grid, u"m269"), 1);
-    grid.BuildLookupIndex();
-    QCOMPARE(FindSnpRow(grid, u"L21"), 0);
-    QCOMPARE(FindSnpRow(grid, u"m269"), 1);
+    QVERIFY(!index.Lookup());
+    QCOMPARE(FindSnpRow(grid, u"m269", index.Lookup()), 1);
+    index.BuildLookupIndex();
+    QCOMPARE(FindSnpRow(grid, u"L21", index.Lookup()), 0);
+    QCOMPARE(FindSnpRow(grid, u"m269", index.Lookup()), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLookupIndex)

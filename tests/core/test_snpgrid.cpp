@@ -2,7 +2,7 @@
 
 #include "core/index/RowEdit.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/AutomaticCompare.h"
+#include "core/text/AutomaticCompare.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -277,14 +277,17 @@ void TestSnpGrid::takeCellsFromReplacesOnlyTheCells()
     grid.SetColumnReadOnly(2, true);
     QCOMPARE(grid.FindFirst(QStringLiteral("x")), (CellRef{-1, -1}));
     QCOMPARE(grid.FindFirst(QStringLiteral("2")), (CellRef{5, 2}));
-    SnpGrid loaded;
-    fill(loaded, {{}, {"x1", "", "", "", "", "2"}, {"x2"}});
-    loaded.SetRowCount(3);
-    const Table cells = snapshot(loaded);
+    CellStore loaded;
+    loaded.resizeRows(3);
+    const QStringView firstRow[] = {u"x1", u"", u"", u"", u"", u"2"};
+    const QStringView secondRow[] = {u"x2"};
+    loaded.setFields(1, firstRow, 6);
+    loaded.setFields(2, secondRow, 1);
+    const Table cells{{"", "", "", "", "", ""}, {"x1", "", "", "", "", "2"}, {"x2", "", "", "", "", ""}};
     QSignalSpy about(&grid, &SnpGrid::aboutToChange);
     QSignalSpy changed(&grid, &SnpGrid::changed);
 
-    grid.TakeCellsFrom(loaded);
+    grid.TakeCellsFrom(std::move(loaded), 6);
 
     QCOMPARE(about.count(), 1);
     QCOMPARE(changed.count(), 1);

@@ -1,5 +1,5 @@
-#include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
 #include "core/lookup/TestResults.h"
@@ -36,13 +36,14 @@ private slots:
     void findsTerminal();
 
 private:
-    SnpGrid m_grid;
+    LoadedIndex m_index;
+    SnpGrid &m_grid = m_index.Grid();
     std::unique_ptr<IndexTree> m_tree;
 };
 
 void TestTreeTerminal::initTestCase()
 {
-    LoadCleanIndex(m_grid, kTreeIndex, false, english());
+    m_index.Load(kTreeIndex, false, english());
     m_tree = std::make_unique<IndexTree>(m_grid, ReadTrunkFor(kTreeIndex));
 }
 

@@ -165,7 +165,6 @@ public:
     // them into (size() grows only through setTextSize), and rows placed directly.
     void reserveText(qsizetype characters);
     char16_t *mutableText() { return m_buffer->data; }
-    qsizetype textCapacity() const { return m_buffer->capacity; }
     void setTextSize(qsizetype size) { m_buffer->size = size; }
     // Appends the characters to the buffer and returns the offset at which they begin.
     qsizetype appendText(const char16_t *characters, qsizetype count);
@@ -195,8 +194,6 @@ private:
     }
     // Characters that a row's texts take in the buffer.
     quint32 rowLength(const Row &r) const;
-    // The lowest offset of a row's texts; none for an empty row.
-    bool rowRegionStart(const Row &r, quint32 &start) const;
     // Makes a row of the texts, over its old place where it fits, else at the end.
     void writeRow(int row, const QStringView *texts, int count);
     void ensureCapacity(qsizetype characters);

@@ -2,6 +2,8 @@
 
 #include "core/text/Scanning.h"
 
+#include <limits>
+
 namespace {
 
 constexpr QChar kQuote = u'"';
@@ -10,6 +12,11 @@ constexpr QChar kQuote = u'"';
 
 const std::vector<QStringView> &CsvFieldSplitter::split(QStringView line)
 {
+    return split(line, std::numeric_limits<std::size_t>::max());
+}
+
+const std::vector<QStringView> &CsvFieldSplitter::split(QStringView line, std::size_t maxFields)
+{
     m_fields.clear();
     m_builtCount = 0;
     QStringView rest = line;
@@ -17,7 +24,7 @@ const std::vector<QStringView> &CsvFieldSplitter::split(QStringView line)
     // The next delimiter is searched for once per field; a quoted field searches again
     // only when the one found lies inside its quotes.
     qsizetype next = IndexOfChar(rest, m_delimiter);
-    while (next >= 0) {
+    while (next >= 0 && m_fields.size() < maxFields) {
         if (rest.startsWith(kQuote)) {
             const qsizetype closing = closingQuote(rest);
             if (closing < 0) {
@@ -39,7 +46,7 @@ const std::vector<QStringView> &CsvFieldSplitter::split(QStringView line)
         rest = rest.mid(next + 1);
         next = IndexOfChar(rest, m_delimiter);
     }
-    if (fieldFollows) {
+    if (fieldFollows && m_fields.size() < maxFields) {
         if (rest.startsWith(kQuote)) {
             QStringView inner = rest.mid(1);
             if (inner.endsWith(kQuote))

@@ -17,6 +17,9 @@ public:
     explicit CsvFieldSplitter(QChar delimiter) : m_delimiter(delimiter) {}
 
     const std::vector<QStringView> &split(QStringView line);
+    // The first maxFields fields only, so that a line of millions of fields costs no more
+    // than its first few when only those are wanted.
+    const std::vector<QStringView> &split(QStringView line, std::size_t maxFields);
 
 private:
     static qsizetype closingQuote(QStringView rest);

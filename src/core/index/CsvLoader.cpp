@@ -50,6 +50,8 @@ constexpr qint64 kLookAhead = qint64(1) << 16;
 // taken, not touched, costs no memory.
 constexpr qint64 kUnitsPerRowGuess = 24;
 constexpr std::array<char16_t, 4> kDelimiterCandidates = {u',', u';', u'\t', u'|'};
+// The reason given when the file ends before the size it had when it was opened.
+constexpr QLatin1String kChangedWhileRead("The file changed while it was read");
 
 [[noreturn]] void failToOpen(const QString &fileName, const QString &reason)
 {
@@ -156,7 +158,7 @@ public:
             if (got < 0)
                 failToOpen(m_fileName, QString::fromLocal8Bit(std::strerror(errno)));
             if (got == 0)
-                failToOpen(m_fileName, QStringLiteral("The file changed while it was read"));
+                failToOpen(m_fileName, kChangedWhileRead);
             done += got;
         }
         return buffer.data();
@@ -203,9 +205,10 @@ private:
 };
 
 // The first position at or after `at` where a line starts (after CR LF, a lone CR or a lone
-// LF), or the end of the text. The window must hold position at - 1.
+// LF), or the end of the text; `limit` when none starts before it. The window must hold
+// position at - 1.
 template<typename Unit>
-qint64 lineStartFrom(Window<Unit> &window, qint64 at, qint64 size)
+qint64 lineStartFrom(Window<Unit> &window, qint64 at, qint64 size, qint64 limit)
 {
     if (at <= 0)
         return 0;
@@ -215,6 +218,8 @@ qint64 lineStartFrom(Window<Unit> &window, qint64 at, qint64 size)
     if (before == Unit('\n') || (before == Unit('\r') && window.at(at) != Unit('\n')))
         return at;
     for (qint64 position = at;; ++position) {
+        if (position >= limit)
+            return limit;
         if (position >= window.end() && !window.extend())
             return size;
         const Unit unit = window.at(position);
@@ -320,7 +325,7 @@ bool keptLinesStart(const TextSource<Unit> &source, const FirstLines &lines, con
         QString text;
         if (!decodeStretch(source, lines.starts[std::size_t(line)], lines.ends[std::size_t(line)], text))
             return false;
-        const std::vector<QStringView> &split = splitter.split(text);
+        const std::vector<QStringView> &split = splitter.split(text, kSnpColumnCount);
         for (std::size_t column = 0; column < fields[0].size() && column < split.size(); ++column)
             fields[std::size_t(line)][column] = split[column].toString();
     }
@@ -477,7 +482,7 @@ bool parseInto(CsvLoader::LoadedRows &loaded, const TextSource<Unit> &source, in
 {
     const qint64 size = source.size();
     if (size == 0)
-        throw KelvError(QStringLiteral("File is empty"));
+        throw EmptyFileError();
     const FirstLines lines = firstLinesOf(source);
     RowTarget target;
     if (finish) {
@@ -513,9 +518,11 @@ bool parseInto(CsvLoader::LoadedRows &loaded, const TextSource<Unit> &source, in
         window.load(std::max<qint64>(nominalStart - 1, 0), std::min(size, nominalEnd + kLookAhead));
         // The part parses the lines that start within it.
         ParsedLines parsed;
-        const qint64 start = lineStartFrom(window, nominalStart, size);
+        // A part inside a long line looks no further than its own end for a line to start:
+        // the part where that line starts reads it whole, and no other need hold it.
+        const qint64 start = lineStartFrom(window, nominalStart, size, nominalEnd);
         if (start < nominalEnd) {
-            const qint64 end = lineStartFrom(window, nominalEnd, size);
+            const qint64 end = lineStartFrom(window, nominalEnd, size, size);
             RowTarget partTarget = target;
             partTarget.regionStart = part * kFinishedPartUnits;
             partTarget.regionEnd = partTarget.regionStart + kFinishedPartUnits;
@@ -545,8 +552,11 @@ CsvLoader::LoadedRows readFile(const QString &fileName, int maxRows, const CsvLo
         failToOpen(fileName, file.errorString());
     const qint64 size = file.size();
     QByteArray bytes(std::min<qint64>(size, 4), Qt::Uninitialized);
-    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got < 0)
         failToOpen(fileName, file.errorString());
+    if (got != bytes.size())
+        failToOpen(fileName, kChangedWhileRead);
     const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes);
     if (mark && (mark->encoding == QStringConverter::Utf32LE || mark->encoding == QStringConverter::Utf32BE))
         failToOpen(fileName, QStringLiteral("UTF-32 text is not supported"));

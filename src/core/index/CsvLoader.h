@@ -10,6 +10,14 @@
 
 class RowEdit;
 
+// The error of a file that holds no line. Its message names no file, as the window shows it;
+// a caller that reads several files adds the name.
+class EmptyFileError : public KelvError
+{
+public:
+    EmptyFileError() : KelvError(QStringLiteral("File is empty")) {}
+};
+
 // Reads a CSV file whole into the rows of a grid: line k of the file becomes row k, its
 // fields columns 0, 1, 2 and so on; row 0 is left empty.
 class CsvLoader
@@ -41,7 +49,8 @@ public:
     // proportion to the file's size. Throws KelvError when the file cannot be read
     // ("Cannot open file "<path>". <reason>": among the reasons, that it is not a regular
     // file, is larger than 1 GiB or is UTF-32 text, or that its rows would not fit the
-    // store's limits), holds no line ("File is empty") or when memory runs out
+    // store's limits, or that it changed while it was read), holds no line (EmptyFileError,
+    // "File is empty") or when memory runs out
     // ("Not enough memory to load "<path>""). maxRows <= 0 reads every line; with `finish`,
     // it must.
     static LoadedRows Read(const QString &fileName, int maxRows, const LineFinish *finish = nullptr,

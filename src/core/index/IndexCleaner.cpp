@@ -293,19 +293,6 @@ void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format)
         kMostGrowth);
 }
 
-void LoadCleanIndex(SnpGrid &grid, const QString &fileName, bool wordWrap, const NumberFormat &format)
-{
-    const CellStore &cells = grid.Store();
-    const bool rowsHoldText = grid.RowCount() > 0 && cells.liveText() > qsizetype(cells.rowLength(0));
-    if (rowsHoldText) {
-        grid.LoadFromCSV(fileName, -1);
-        CleanIndex(grid, wordWrap, format);
-        return;
-    }
-    CsvLoader::LoadedRows loaded = ReadCleanIndex(fileName, wordWrap, format);
-    grid.TakeLoadedRows(std::move(loaded.cells), loaded.columnCount);
-}
-
 CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format,
                                      bool *hasTitleLine)
 {

@@ -18,14 +18,11 @@ class SnpGrid;
 // store past its limits.
 void CleanIndex(SnpGrid &grid, bool wordWrap, const NumberFormat &format);
 
-// LoadFromCSV(fileName, -1) and then CleanIndex, with the same outcome and the same errors,
-// in one pass over the file: each line is cleaned as it is split. A grid whose data rows hold
-// text (not a fresh or cleared grid) is loaded and cleaned in two steps.
-void LoadCleanIndex(SnpGrid &grid, const QString &fileName, bool wordWrap, const NumberFormat &format);
-// The rows that LoadCleanIndex gives a grid whose data rows hold no text, read without one:
-// safe on any thread, while the grid shows what it held; SnpGrid::TakeLoadedRows or
-// TakeCellsFrom puts them in. When hasTitleLine is given, it is set to whether the file's
-// leading lines include a title line.
+// The rows that LoadFromCSV(fileName, -1) and then CleanIndex give a fresh grid, read in one
+// pass over the file, each line cleaned as it is split, and without a grid: safe on any
+// thread. SnpGrid::TakeCellsFrom puts them in. The errors are the load's; the memory budget
+// binds later than the load's, as the rows that cleaning drops are never held. When
+// hasTitleLine is given, it is set to whether the file's leading lines include a title line.
 CsvLoader::LoadedRows ReadCleanIndex(const QString &fileName, bool wordWrap, const NumberFormat &format,
                                      bool *hasTitleLine = nullptr);
 

@@ -1,10 +1,9 @@
 #include "core/index/SnpGrid.h"
 
+#include "core/index/CellSearch.h"
 #include "core/index/CsvLoader.h"
-#include "core/lookup/AutomaticCompare.h"
-#include "core/lookup/AutomaticSort.h"
-#include "core/lookup/CellSearch.h"
-#include "core/lookup/LookupIndex.h"
+#include "core/text/AutomaticCompare.h"
+#include "core/text/AutomaticSort.h"
 
 #include <algorithm>
 #include <new>
@@ -20,11 +19,6 @@ constexpr qsizetype kMinWasteToCompact = 1 << 20;
 SnpGrid::SnpGrid(QObject *parent) : QObject(parent), m_readOnly(kSnpColumnCount, false)
 {
     m_cells.resizeRows(kInitialRows);
-}
-
-SnpGrid::~SnpGrid()
-{
-    discardLookupIndex();
 }
 
 QString SnpGrid::Cells(int column, int row) const
@@ -207,7 +201,7 @@ void SnpGrid::LoadFromCSV(const QString &fileName, int maxRows)
 {
     CsvLoader::LoadedRows loaded = CsvLoader::Read(fileName, maxRows, nullptr, m_cells.characterLimit());
     try {
-        TakeLoadedRows(std::move(loaded.cells), loaded.columnCount);
+        takeLoadedRows(std::move(loaded.cells), loaded.columnCount);
     } catch (const GridFullError &error) {
         throw CsvLoader::OpenError(fileName, error.message());
     } catch (const std::bad_alloc &) {
@@ -215,7 +209,7 @@ void SnpGrid::LoadFromCSV(const QString &fileName, int maxRows)
     }
 }
 
-void SnpGrid::TakeLoadedRows(CellStore &&loaded, int columnCount)
+void SnpGrid::takeLoadedRows(CellStore &&loaded, int columnCount)
 {
     // Row 0, and the texts of this grid's rows beyond the fields of their lines, go over
     // into the loaded store, within its limits, before this grid changes.
@@ -237,14 +231,6 @@ void SnpGrid::TakeLoadedRows(CellStore &&loaded, int columnCount)
     if (RowCount() > 0 && loaded.rowCount() > 0)
         loaded.copyFields(m_cells, 0, 0, std::max(m_cells.fieldCount(0), 1));
     TakeCellsFrom(std::move(loaded), columnCount);
-}
-
-void SnpGrid::TakeCellsFrom(SnpGrid &source)
-{
-    source.discardLookupIndex();
-    const int columnCount = source.m_columnCount;
-    TakeCellsFrom(std::exchange(source.m_cells, CellStore()), columnCount);
-    source.m_cells.setCharacterLimit(m_cells.characterLimit());
 }
 
 void SnpGrid::TakeCellsFrom(CellStore &&cells, int columnCount)
@@ -278,37 +264,8 @@ CellRef SnpGrid::FindNext()
     return m_lastMatch;
 }
 
-void SnpGrid::BuildLookupIndex()
-{
-    discardLookupIndex();
-    // The build only reads the grid, as every reader on this thread does, and any change
-    // waits for it first (beforeRowsChange).
-    m_lookupBuild = std::async(std::launch::async, [this] { return std::make_unique<LookupIndex>(*this); });
-}
-
-const LookupIndex *SnpGrid::LookupIndexOrNull() const
-{
-    if (m_lookupBuild.valid()) {
-        try {
-            m_lookupIndex = m_lookupBuild.get();
-        } catch (const std::exception &) {
-            // Lookups fall back to scanning the rows.
-            m_lookupIndex.reset();
-        }
-    }
-    return m_lookupIndex.get();
-}
-
 void SnpGrid::beforeRowsChange()
 {
-    discardLookupIndex();
+    emit rowsAboutToChange();
     m_rowsAscendBy = -1;
-}
-
-void SnpGrid::discardLookupIndex()
-{
-    if (m_lookupBuild.valid())
-        m_lookupBuild.wait();
-    m_lookupBuild = {};
-    m_lookupIndex.reset();
 }

@@ -9,11 +9,7 @@
 #include <QStringView>
 
 #include <functional>
-#include <future>
-#include <memory>
 #include <vector>
-
-class LookupIndex;
 
 // A cell address; a search that finds nothing gives (-1, -1).
 struct CellRef
@@ -40,8 +36,8 @@ struct CellRef
 // kMaxCharacters (its offsets are 32-bit and must never wrap) and the store at most the
 // memory budget. A change past either throws GridFullError and changes nothing.
 //
-// A grid can keep a lookup index over its data rows (BuildLookupIndex), built on a thread of
-// its own while the grid is only read; any change waits for that build and drops the index.
+// Whatever is worked out over the rows elsewhere (a loaded index's lookup index) learns of each
+// change before it is made: rowsAboutToChange().
 class SnpGrid : public QObject
 {
     Q_OBJECT
@@ -51,7 +47,6 @@ public:
     static constexpr qsizetype kMaxCharacters = CellStore::kMaxCharacters;
 
     explicit SnpGrid(QObject *parent = nullptr);
-    ~SnpGrid() override;
 
     QString Cells(int column, int row) const;
     // The same text without a copy; valid until the grid next changes. Inline, as scans
@@ -86,19 +81,12 @@ public:
     void DeleteRowsWhere(const std::function<bool(int row)> &doomed);
     // Empties every cell, row 0 included; RowCount and ColumnCount stay.
     void Clear();
-    // Replaces every cell and RowCount with those of another grid (one loaded on the side, so
-    // that a failed load leaves this grid as it was), leaving that one empty. Announced as one
-    // bulk change, and takes on that grid's memory budget. What is the grid's rather than its
-    // cells stays, as through Clear: the read-only marks, the sort column, the search, and a
-    // ColumnCount that is never lowered.
-    void TakeCellsFrom(SnpGrid &source);
-    // The same with rows read on the side (CsvLoader::Read).
+    // Replaces every cell and RowCount with rows read on the side (CsvLoader::Read), so that a
+    // failed load leaves this grid as it was. Announced as one bulk change, and takes on the
+    // rows' memory budget. What is the grid's rather than its cells stays, as through Clear:
+    // the read-only marks, the sort column, the search, and a ColumnCount that is never
+    // lowered (it rises to columnCount).
     void TakeCellsFrom(CellStore &&cells, int columnCount);
-    // The last step of a load: rows read on the side (CsvLoader::Read, row 0 unused) become
-    // rows 1 .. of this grid, whose row 0 stays; a row of this grid keeps its texts in the
-    // columns past the fields of its line. ColumnCount rises to columnCount. Throws
-    // GridFullError, changing nothing, when those texts do not fit the loaded store.
-    void TakeLoadedRows(CellStore &&loaded, int columnCount);
 
     // The most characters the text store may hold: kMaxCharacters, or less where set lower
     // (so that tests and the fuzzer reach the limit with small inputs).
@@ -107,15 +95,8 @@ public:
     // proportion to the file's size, so that no file, however it is made, takes memory out
     // of proportion to it.
     void SetMemoryBudget(qsizetype bytes) { m_cells.setMemoryBudget(bytes); }
-    qsizetype MemoryBudget() const { return m_cells.memoryBudget(); }
     // The bytes that the store takes now, as the memory budget counts them.
     qsizetype MemoryBytes() const { return m_cells.memoryBytes(); }
-    // Throws GridFullError unless the store can take this many more characters, spans and
-    // rows.
-    void EnsureRoom(qsizetype characters, qsizetype spans = 0, qsizetype rows = 0) const
-    {
-        m_cells.ensureRoom(characters, spans, rows);
-    }
     // Visits every data row once, in order, for new texts of its first six columns or its
     // removal (see RowEdit); the kept rows keep their order. Rows may be visited on several
     // threads at once, so edit must be safe to call so. One bulk change. Throws GridFullError,
@@ -149,12 +130,6 @@ public:
     CellRef FindFirst(const QString &text);
     CellRef FindNext();
 
-    // Starts building the lookup index over the data rows as they are now.
-    void BuildLookupIndex();
-    // The lookup index, waiting for its build to finish; null when none was built since the
-    // grid last changed, or the build failed.
-    const LookupIndex *LookupIndexOrNull() const;
-
     // The cells, for the scans of the core that work on whole rows.
     const CellStore &Store() const { return m_cells; }
 
@@ -162,13 +137,20 @@ signals:
     void aboutToChange();
     void changed();
     void cellChanged(int column, int row);
+    // Before every change to the cells or rows, each one (not only the first of a bracket).
+    // Whatever reads the rows on another thread must stop before a receiver returns, so
+    // connect it directly.
+    void rowsAboutToChange();
 
 private:
     // Called by every mutation before it changes anything.
     void noteChange();
     // Called by every change to the cells or rows, before it.
     void beforeRowsChange();
-    void discardLookupIndex();
+    // The last step of LoadFromCSV: the rows read become rows 1 .. of this grid, whose row 0
+    // stays; a row of this grid keeps its texts in the columns past the fields of its line.
+    // Throws GridFullError, changing nothing, when those texts do not fit the loaded store.
+    void takeLoadedRows(CellStore &&loaded, int columnCount);
 
     CellStore m_cells;
     int m_columnCount = kSnpColumnCount;
@@ -179,8 +161,6 @@ private:
     int m_rowsAscendBy = -1;
     QString m_searchText;
     CellRef m_lastMatch;
-    mutable std::future<std::unique_ptr<LookupIndex>> m_lookupBuild;
-    mutable std::unique_ptr<LookupIndex> m_lookupIndex;
 };
 
 // Keeps a grid's update bracket open for as long as it lives, so the bracket is closed on

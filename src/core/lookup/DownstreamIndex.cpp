@@ -1,8 +1,8 @@
 #include "core/lookup/DownstreamIndex.h"
 
 #include "core/index/SnpGrid.h"
-#include "core/lookup/AutomaticCompare.h"
-#include "core/lookup/AutomaticSort.h"
+#include "core/text/AutomaticCompare.h"
+#include "core/text/AutomaticSort.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/HaplogroupTree.h"
 #include "core/lookup/SnpNameKey.h"

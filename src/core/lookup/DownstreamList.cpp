@@ -48,7 +48,7 @@ std::vector<int> DownstreamRowsInIndexOrder(const SnpGrid &indexGrid, QStringVie
     return rows;
 }
 
-int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView haplogroup)
+int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView haplogroup, const LookupIndex *lookup)
 {
     // Declared in this order so the result grid's bracket closes first.
     const UpdateBracket indexBracket(indexGrid);
@@ -56,7 +56,6 @@ int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView hapl
 
     // With the lookup index the rows are read off the rows in haplogroup order, already as
     // the sort will leave them; else a scan finds them in index order.
-    const LookupIndex *lookup = indexGrid.LookupIndexOrNull();
     const std::vector<int> rows =
         lookup ? lookup->Downstream().Rows(haplogroup, false) : DownstreamRowsInIndexOrder(indexGrid, haplogroup);
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+class LookupIndex;
 class SnpGrid;
 
 // The result grid holds at most this many rows, the title row included.
@@ -28,5 +29,8 @@ std::vector<int> DownstreamRowsInIndexOrder(const SnpGrid &indexGrid, QStringVie
 // kDownstreamRowLimit - 1 of them. The grid then ends at its last row with a non-empty SNP
 // cell. Both grids stay in update brackets while this runs, so a view repaints once. Returns
 // the number of data rows left (RowCount - 1). The rows are left unsorted and the result
-// grid's sort column cleared, so that the caller's SetSortColumn(1) always sorts.
-int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView haplogroup);
+// grid's sort column cleared, so that the caller's SetSortColumn(1) always sorts. With a
+// lookup index built over the index grid as it is (LoadedIndex::Lookup), the rows are read off
+// it; without, the index rows are scanned.
+int FillDownstreamList(SnpGrid &indexGrid, SnpGrid &resultGrid, QStringView haplogroup,
+                       const LookupIndex *lookup = nullptr);

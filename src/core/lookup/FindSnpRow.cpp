@@ -6,11 +6,11 @@
 #include "core/text/Scanning.h"
 #include "core/text/Trim.h"
 
-int FindSnpRow(SnpGrid &indexGrid, QStringView entryText)
+int FindSnpRow(SnpGrid &indexGrid, QStringView entryText, const LookupIndex *lookup)
 {
     const UpdateBracket bracket(indexGrid);
     const QStringView key = TrimControls(entryText);
-    if (const LookupIndex *lookup = indexGrid.LookupIndexOrNull())
+    if (lookup)
         return lookup->FirstRowOfSnp(indexGrid, key);
     const int rowCount = indexGrid.RowCount();
     for (int row = 1; row < rowCount; ++row) {

@@ -2,8 +2,8 @@
 
 #include "core/index/ParallelParts.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/AutomaticSort.h"
 #include "core/lookup/HaplogroupTree.h"
+#include "core/text/AutomaticSort.h"
 #include "core/text/Trim.h"
 
 #include <QCoreApplication>

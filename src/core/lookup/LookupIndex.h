@@ -16,7 +16,7 @@ class SnpGrid;
 // reads a handful of rows instead of all of them: a hash table from each SNP name (column 0,
 // trimmed of U+0000 .. U+0020 with a to z upper-cased) to the first row that holds it, and the
 // rows ordered by haplogroup (DownstreamIndex), off which each downstream list is read. It
-// answers for the grid as it was built over; SnpGrid drops it at the grid's next change.
+// answers for the grid as it was built over; LoadedIndex drops it at the grid's next change.
 class LookupIndex
 {
 public:

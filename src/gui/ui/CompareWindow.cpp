@@ -1,8 +1,8 @@
 #include "gui/ui/CompareWindow.h"
 
 #include "core/KelvError.h"
-#include "core/index/IndexCleaner.h"
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/ChangeTable.h"
 #include "core/lookup/DownstreamList.h"
 #include "gui/platform/Dialogs.h"
@@ -103,10 +103,9 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
         std::vector<IndexChange>().swap(*shownBefore);
         auto comparison = std::make_shared<Comparison>();
         try {
-            CsvLoader::LoadedRows loaded = ReadCleanIndex(path, wordWrap, format);
-            SnpGrid other;
-            other.TakeCellsFrom(std::move(loaded.cells), loaded.columnCount);
-            comparison->changes = DiffIndexes(other, loadedIndex);
+            LoadedIndex other;
+            other.Load(path, wordWrap, format);
+            comparison->changes = DiffIndexes(other.Grid(), loadedIndex);
         } catch (const KelvError &error) {
             comparison->error = error.message();
         } catch (const std::bad_alloc &) {

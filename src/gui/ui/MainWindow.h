@@ -20,6 +20,7 @@
 // lowerCamelCase.
 
 #include "core/index/SnpGrid.h"
+#include "core/loaded/LoadedIndex.h"
 #include "gui/ui/AnchoredPanel.h"
 #include "gui/ui/CommandGroup.h"
 #include "gui/config/ProcessValues.h"
@@ -54,6 +55,7 @@ public:
     // The process-wide values: the folders, the settings values, the Find text.
     ProcessValues &values() { return m_values; }
     const SnpGrid &indexGrid() const { return m_indexGrid; }
+    const LoadedIndex &loadedIndex() const { return m_loadedIndex; }
     const SnpGrid &resultGrid() const { return m_resultGrid; }
     // Where an export reads the "Open PDF Files" box: the Settings dialog's, once the program
     // has its windows. A window on its own reads the OpenPDF setting that the box starts from.
@@ -139,7 +141,9 @@ private:
 
     ProcessValues m_values;
     SnpGrid m_resultGrid;
-    SnpGrid m_indexGrid;
+    LoadedIndex m_loadedIndex;
+    // The loaded index's grid, which the index view shows.
+    SnpGrid &m_indexGrid = m_loadedIndex.Grid();
     QString m_openDialogFileName;
     bool m_startedUp = false;
     bool m_shownBefore = false;

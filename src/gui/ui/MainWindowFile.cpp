@@ -1,7 +1,6 @@
 // File | Open, loading an index and what every load ends with, and File | Exit.
 #include "gui/ui/MainWindow.h"
 
-#include "core/index/IndexCleaner.h"
 #include "core/text/StatusTexts.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/ui/BusyCursor.h"
@@ -52,9 +51,8 @@ void MainWindow::loadIndex(const QString &path)
     BusyCursor busy;
     const bool wordWrap = m_values.settings.WordWrap;
     const NumberFormat format = m_values.userFormatSettings;
-    const auto read = [path, wordWrap, format] { return ReadCleanIndex(path, wordWrap, format); };
-    CsvLoader::LoadedRows loaded = isVisible() ? RunAside(read) : read();
-    m_indexGrid.TakeCellsFrom(std::move(loaded.cells), loaded.columnCount);
+    const auto read = [path, wordWrap, format] { return LoadedIndex::Read(path, wordWrap, format); };
+    m_loadedIndex.Take(isVisible() ? RunAside(read) : read());
 }
 
 // What every load ends with, at start-up and by File | Open: the column titles and their
@@ -66,7 +64,7 @@ void MainWindow::showLoadedIndex()
     MakeColumnsReadOnly();
     ResetForm();
     showEntryCount();
-    m_indexGrid.BuildLookupIndex();
+    m_loadedIndex.BuildLookupIndex();
 }
 
 void MainWindow::showEntryCount()

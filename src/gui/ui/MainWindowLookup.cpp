@@ -23,7 +23,7 @@ void MainWindow::DoIt()
     const QString entry = m_edSNP->text();
     if (entry.isEmpty())
         return;
-    const int row = FindSnpRow(m_indexGrid, entry);
+    const int row = FindSnpRow(m_indexGrid, entry, m_loadedIndex.Lookup());
     if (row == 0) {
         Dialogs::Information(this, QStringLiteral("No match found"));
         // The focus stays in the entry box, where the user types the next name.
@@ -38,7 +38,7 @@ void MainWindow::DoIt()
 
     const QString haplogroup = m_indexGrid.Cells(SnpColumn::Haplogroup, row);
     m_lastLookedUpHaplogroup = haplogroup;
-    FillDownstreamList(m_indexGrid, m_resultGrid, haplogroup);
+    FillDownstreamList(m_indexGrid, m_resultGrid, haplogroup, m_loadedIndex.Lookup());
     bringToFront(m_tmsGrid);
     m_resultGrid.SetSortColumn(ColumnIndex(SnpColumn::Haplogroup));
     // A new list starts at its top, where the looked-up SNP's own haplogroup is.

@@ -1,7 +1,7 @@
 #include "gui/update/IndexUpdate.h"
 
 #include "core/KelvError.h"
-#include "core/index/IndexCleaner.h"
+#include "core/loaded/LoadedIndex.h"
 #include "gui/ui/RunAside.h"
 #include "gui/update/IndexDownload.h"
 #include "gui/update/IndexReplacement.h"
@@ -74,7 +74,7 @@ UpdateOutcome IndexUpdate::takeDownload(const QString &downloadedPath)
         const bool wordWrap = m_wordWrap;
         const NumberFormat format = m_format;
         outcome.rows = RunAside([&downloadedPath, wordWrap, format, &hasTitleLine] {
-            return ReadCleanIndex(downloadedPath, wordWrap, format, &hasTitleLine);
+            return LoadedIndex::Read(downloadedPath, wordWrap, format, &hasTitleLine);
         });
         // Row 0 is the grid's title row; the file's rows follow it.
         const bool hasSnpRows = outcome.rows.cells.rowCount() > 1;

@@ -1,4 +1,4 @@
-#include "core/lookup/AutomaticCompare.h"
+#include "core/text/AutomaticCompare.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "core/lookup/AutomaticSort.h"
+#include "core/text/AutomaticSort.h"
 
-#include "core/lookup/AutomaticCompare.h"
+#include "core/text/AutomaticCompare.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "core/lookup/CellSearch.h"
+#include "core/index/CellSearch.h"
 
 #include "core/index/ParallelParts.h"
 #include "core/text/Scanning.h"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/index/CsvLoader.h"
+#include "core/index/SnpGrid.h"
+
+#include <QString>
+
+#include <future>
+#include <memory>
+
+class LookupIndex;
+struct NumberFormat;
+
+// An index as the program holds it once loaded: the grid the views show, and what is worked
+// out over its rows after the load (the lookup index, built on a thread of its own). The window
+// and kelv-lookup load through it alike.
+//
+// It sits above the grid and the lookups, which know nothing of it: the grid announces each
+// change (SnpGrid::rowsAboutToChange), and at that the loaded index waits for a build under
+// way and drops what it built, which answered for the rows as they were.
+class LoadedIndex
+{
+public:
+    LoadedIndex();
+    ~LoadedIndex();
+    LoadedIndex(const LoadedIndex &) = delete;
+    LoadedIndex &operator=(const LoadedIndex &) = delete;
+
+    SnpGrid &Grid() { return m_grid; }
+    const SnpGrid &Grid() const { return m_grid; }
+
+    // The rows of an index file, each line cleaned as it is read (see ReadCleanIndex). Touches
+    // no loaded index, so it may run on any thread while the grid shows what it holds; Take
+    // puts the rows in. Throws KelvError as CsvLoader::Read does. When hasTitleLine is given,
+    // it is set to whether the file's leading lines include a title line.
+    static CsvLoader::LoadedRows Read(const QString &fileName, bool wordWrap, const NumberFormat &format,
+                                      bool *hasTitleLine = nullptr);
+    // Makes read rows the grid's cells in one announced change (SnpGrid::TakeCellsFrom).
+    void Take(CsvLoader::LoadedRows &&rows);
+    // Read and Take on this thread. A file that cannot be read leaves the index as it was.
+    void Load(const QString &fileName, bool wordWrap, const NumberFormat &format);
+
+    // Starts building the lookup index over the grid's data rows as they are now; once the
+    // grid is complete, titles included, as any change drops it.
+    void BuildLookupIndex();
+    // The lookup index, waiting for its build to finish; null when none was built since the
+    // grid last changed, or the build failed. Lookups scan the rows without one.
+    const LookupIndex *Lookup() const;
+
+private:
+    void discardLookupIndex();
+
+    SnpGrid m_grid;
+    mutable std::future<std::unique_ptr<LookupIndex>> m_lookupBuild;
+    mutable std::unique_ptr<LookupIndex> m_lookupIndex;
+};
