@@ -1,15 +1,14 @@
 #include "cli/DownstreamCommand.h"
 
+#include "cli/CommandIndex.h"
 #include "cli/CommandOutput.h"
 #include "cli/IndexFacts.h"
 #include "cli/IndexRows.h"
-#include "cli/IndexSource.h"
 #include "cli/ListInput.h"
 #include "cli/LookupMessages.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
 #include "core/index/SnpGrid.h"
-#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/DownstreamIndex.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/HaplogroupTree.h"
@@ -165,15 +164,8 @@ private:
 void RunDownstream(const CommandLine &line, CommandOutput &output)
 {
     const QStringList names = namesToLookUp(line);
-    LoadedIndex index;
-    SnpGrid &indexGrid = index.Grid();
-    const QString path = LoadChosenIndex(index, line.indexPath);
-    std::optional<IndexTree> indexTree;
-    if (line.tree)
-        indexTree = TreeForCommand(line, indexGrid, path);
-    const IndexFacts facts = FactsOfIndex(path, indexTree ? &*indexTree : nullptr);
-    ReportIndexRead(line, facts);
-    WriteDownstream(indexGrid, facts, names, line.tree, output);
+    CommandIndex index(line, line.tree);
+    WriteDownstream(index.Grid(), index.Facts(), names, line.tree, output);
 }
 
 void WriteDownstream(SnpGrid &indexGrid, const IndexFacts &facts, const QStringList &names, bool tree,

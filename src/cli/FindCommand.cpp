@@ -1,26 +1,22 @@
 #include "cli/FindCommand.h"
 
+#include "cli/CommandIndex.h"
 #include "cli/CommandOutput.h"
 #include "cli/IndexFacts.h"
 #include "cli/IndexRows.h"
-#include "cli/IndexSource.h"
 #include "cli/JsonText.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
 #include "core/index/CellSearch.h"
 #include "core/index/SnpGrid.h"
-#include "core/loaded/LoadedIndex.h"
 
 void RunFind(const CommandLine &line, CommandOutput &output)
 {
     const QString searchText = line.operands.front();
     if (searchText.isEmpty())
         throw UsageError(QStringLiteral("an empty search text"));
-    LoadedIndex index;
-    SnpGrid &indexGrid = index.Grid();
-    const IndexFacts facts = FactsOfIndex(LoadChosenIndex(index, line.indexPath), nullptr);
-    ReportIndexRead(line, facts);
-    WriteFind(indexGrid, facts, searchText, output);
+    CommandIndex index(line, false);
+    WriteFind(index.Grid(), index.Facts(), searchText, output);
 }
 
 void WriteFind(const SnpGrid &indexGrid, const IndexFacts &facts, const QString &searchText, CommandOutput &output)

@@ -1,8 +1,6 @@
 #include "cli/IndexFacts.h"
 
-#include "cli/CommandLine.h"
 #include "cli/JsonText.h"
-#include "cli/Messages.h"
 #include "core/lookup/IndexTree.h"
 
 #include <QDateTime>
@@ -12,24 +10,6 @@ IndexFacts FactsOfIndex(const QString &path, const IndexTree *tree)
 {
     const QFileInfo file(path);
     return {file.fileName(), file.lastModified().toUTC().toString(QStringLiteral("yyyy-MM-dd")), tree};
-}
-
-std::optional<IndexTree> TreeForCommand(const CommandLine &line, const SnpGrid &indexGrid, const QString &path)
-{
-    if (line.byName)
-        return std::nullopt;
-    return std::make_optional<IndexTree>(indexGrid, ReadTrunkFor(path));
-}
-
-void ReportIndexRead(const CommandLine &line, const IndexFacts &facts)
-{
-    if (!line.verbose)
-        return;
-    PrintError(QStringLiteral("index %1 of %2").arg(ShownName(facts.fileName), facts.date));
-    if (facts.tree)
-        PrintError(facts.tree->TrunkNote());
-    else if (line.byName)
-        PrintError(QStringLiteral("The tree follows the haplogroup names alone (--by-name)."));
 }
 
 void AppendJsonIndex(QString &text, const IndexFacts &facts)

@@ -1,8 +1,8 @@
 #include "cli/TerminalCommand.h"
 
+#include "cli/CommandIndex.h"
 #include "cli/CommandOutput.h"
 #include "cli/IndexFacts.h"
-#include "cli/IndexSource.h"
 #include "cli/JsonText.h"
 #include "cli/ListInput.h"
 #include "cli/LookupMessages.h"
@@ -10,7 +10,6 @@
 #include "cli/Output.h"
 #include "cli/TableOutput.h"
 #include "core/index/SnpGrid.h"
-#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/HaplogroupRows.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
@@ -161,13 +160,8 @@ void RunTerminal(const CommandLine &line, CommandOutput &output)
         throw KelvError(QStringLiteral("cannot read the list: ") + parsed.error);
     if (parsed.results.empty())
         throw KelvError(QStringLiteral("the list holds no names"));
-    LoadedIndex index;
-    SnpGrid &indexGrid = index.Grid();
-    const QString path = LoadChosenIndex(index, line.indexPath);
-    const std::optional<IndexTree> tree = TreeForCommand(line, indexGrid, path);
-    const IndexFacts facts = FactsOfIndex(path, tree ? &*tree : nullptr);
-    ReportIndexRead(line, facts);
-    WriteTerminal(indexGrid, facts, parsed.results, output);
+    CommandIndex index(line, true);
+    WriteTerminal(index.Grid(), index.Facts(), parsed.results, output);
 }
 
 void WriteTerminal(const SnpGrid &indexGrid, const IndexFacts &facts, const std::vector<TestResult> &results,

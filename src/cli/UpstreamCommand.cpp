@@ -1,14 +1,13 @@
 #include "cli/UpstreamCommand.h"
 
+#include "cli/CommandIndex.h"
 #include "cli/CommandOutput.h"
 #include "cli/IndexFacts.h"
 #include "cli/IndexRows.h"
-#include "cli/IndexSource.h"
 #include "cli/JsonText.h"
 #include "cli/LookupMessages.h"
 #include "cli/Output.h"
 #include "core/index/SnpGrid.h"
-#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/HaplogroupRows.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/SnpLookup.h"
@@ -50,13 +49,8 @@ void RunUpstream(const CommandLine &line, CommandOutput &output)
     const QString name = TrimControls(line.operands.front()).toString();
     if (name.isEmpty())
         throw UsageError(QStringLiteral("an empty name"));
-    LoadedIndex index;
-    SnpGrid &indexGrid = index.Grid();
-    const QString path = LoadChosenIndex(index, line.indexPath);
-    const std::optional<IndexTree> tree = TreeForCommand(line, indexGrid, path);
-    const IndexFacts facts = FactsOfIndex(path, tree ? &*tree : nullptr);
-    ReportIndexRead(line, facts);
-    WriteUpstream(indexGrid, facts, name, output);
+    CommandIndex index(line, true);
+    WriteUpstream(index.Grid(), index.Facts(), name, output);
 }
 
 void WriteUpstream(const SnpGrid &indexGrid, const IndexFacts &facts, const QString &name, CommandOutput &output)
