@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -232,8 +233,12 @@ void TestIndexUpdate::followsRedirectsInOrder()
     LoopbackHttpServer server;
     serveEverything(server);
     QCOMPARE(int(runUpdate(folder.indexPath(), server.url("/moved")).result), int(Result::Updated));
-    QVERIFY2(server.requests().size() == 6, server.requests().join(' ').constData());
-    QCOMPARE(server.requests(), (QList<QByteArray>{"/moved", "/hop2", "/hop3", "/hop4", "/hop5", "/good"}));
+    // Qt's HTTP client may send a request again on a new connection when the one it chose
+    // closes under it (seen on a slow, loaded machine); a repeat of the same address is no
+    // further redirect.
+    QList<QByteArray> requested = server.requests();
+    requested.erase(std::unique(requested.begin(), requested.end()), requested.end());
+    QCOMPARE(requested, (QList<QByteArray>{"/moved", "/hop2", "/hop3", "/hop4", "/hop5", "/good"}));
 }
 
 // A second update on a day that already has a kept copy keeps the index under the next free
