@@ -3,7 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/IndexSource.h"
 #include "cli/Messages.h"
-#include "core/lookup/TreeTrunk.h"
+#include "core/lookup/IndexTree.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ CommandIndex::CommandIndex(const CommandLine &line, bool readsTree)
     const QString path = LoadChosenIndex(m_loaded, line.indexPath);
     // The tree stands on the trunk read for this index (see ReadTrunkFor).
     if (readsTree && !line.byName)
-        m_tree.emplace(m_loaded.Grid(), ReadTrunkFor(path));
-    m_facts = FactsOfIndex(path, m_tree ? &*m_tree : nullptr);
+        m_loaded.BuildTree(path);
+    m_facts = FactsOfIndex(path, m_loaded.Tree());
     reportIndexRead(line, m_facts);
 }

@@ -2,9 +2,6 @@
 
 #include "cli/IndexFacts.h"
 #include "core/loaded/LoadedIndex.h"
-#include "core/lookup/IndexTree.h"
-
-#include <optional>
 
 struct CommandLine;
 
@@ -23,6 +20,5 @@ public:
 
 private:
     LoadedIndex m_loaded;
-    std::optional<IndexTree> m_tree;
     IndexFacts m_facts;
 };

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -23,13 +24,13 @@ const QString kRoot = QStringLiteral("Root (Y-Adam)");
 enum class TrunkKind { Own, Bundled, Malformed };
 
 // The fixture index loaded as the window loads it, from a folder that holds it with a trunk
-// file of the given kind, and its tree.
+// file of the given kind, and its tree, built aside as after every load.
 struct LoadedTree
 {
     QTemporaryDir folder;
     LoadedIndex loaded;
     SnpGrid &grid = loaded.Grid();
-    std::unique_ptr<IndexTree> tree;
+    const IndexTree *tree = nullptr;
 
     explicit LoadedTree(TrunkKind kind)
     {
@@ -39,7 +40,10 @@ struct LoadedTree
         if (kind == TrunkKind::Malformed)
             writeFixture(folder, "haplogroup\tparent\nR\n", QStringLiteral("tree-index.trunk.tsv"));
         loaded.Load(index, false, english());
-        tree = std::make_unique<IndexTree>(grid, ReadTrunkFor(index));
+        loaded.BuildTree(index);
+        tree = loaded.Tree();
+        if (!tree)
+            qFatal("no tree built");
     }
 
     int node(const QString &haplogroup) const
@@ -98,6 +102,7 @@ private slots:
     void placesRowsWithoutHaplogroup();
     void readsLargeIndexesInPartsAlike();
     void bundledIndexReachesTheRootThroughTheTrunk();
+    void aChangeDropsTheTree();
 };
 
 void TestIndexTree::parsesTrunks_data()
@@ -367,7 +372,11 @@ void TestIndexTree::bundledIndexReachesTheRootThroughTheTrunk()
     LoadedIndex index;
     index.Load(QStringLiteral(KELV_BUNDLED_INDEX), false, english());
     const SnpGrid &grid = index.Grid();
-    const IndexTree tree(grid, ReadTrunkFor(QStringLiteral(KELV_BUNDLED_INDEX)));
+    std::atomic<bool> announced = false;
+    index.BuildTree(QStringLiteral(KELV_BUNDLED_INDEX), [&announced] { announced = true; });
+    QVERIFY(index.Tree());
+    QVERIFY(announced);
+    const IndexTree &tree = *index.Tree();
 
     QCOMPARE(tree.TrunkNote(), QStringLiteral("Tree trunk of ISOGG's tree of 2015 (bundled)."));
     QCOMPARE(tree.RowsAtOrBelow(IndexTree::kRoot).size(), grid.RowCount() - 1);
@@ -383,6 +392,22 @@ void TestIndexTree::bundledIndexReachesTheRootThroughTheTrunk()
         path << tree.Name(node);
     QCOMPARE(path.join(u'>'), QStringLiteral("Root (Y-Adam)>A0-T>A1>A1b>BT>CT>CF>F>GHIJK>HIJK>IJK>K>K2>K2b>P>P1>R>R1>"
                                              "R1b>R1b1>R1b1a>R1b1a2"));
+}
+
+// A tree answers for the rows it was built from: any change drops it, and a new build
+// answers for the rows as they are then.
+void TestIndexTree::aChangeDropsTheTree()
+{
+    LoadedTree loaded(TrunkKind::Own);
+    const int row = loaded.rowOf(QStringLiteral("M269"));
+
+    loaded.grid.SetCells(SnpColumn::Haplogroup, row, QStringLiteral("Q9z"));
+
+    QVERIFY(!loaded.loaded.Tree());
+    loaded.loaded.BuildTree(loaded.folder.filePath(QStringLiteral("tree-index.csv")));
+    const IndexTree *tree = loaded.loaded.Tree();
+    QVERIFY(tree);
+    QCOMPARE(tree->Name(tree->NodeOfRow(row)), QStringLiteral("Q9z"));
 }
 
 QTEST_GUILESS_MAIN(TestIndexTree)

@@ -5,15 +5,17 @@
 
 #include <QString>
 
+#include <functional>
 #include <future>
 #include <memory>
 
+class IndexTree;
 class LookupIndex;
 struct NumberFormat;
 
 // An index as the program holds it once loaded: the grid the views show, and what is worked
-// out over its rows after the load (the lookup index, built on a thread of its own). The window
-// and kelv-lookup load through it alike.
+// out over its rows after the load (the lookup index and the haplogroup tree, each built on a
+// thread of its own). The window and kelv-lookup load through it alike.
 //
 // It sits above the grid and the lookups, which know nothing of it: the grid announces each
 // change (SnpGrid::rowsAboutToChange), and at that the loaded index waits for a build under
@@ -47,10 +49,22 @@ public:
     // grid last changed, or the build failed. Lookups scan the rows without one.
     const LookupIndex *Lookup() const;
 
+    // Starts building the haplogroup tree of the grid's data rows on the trunk read for the
+    // index file (see ReadTrunkFor). `whenBuilt`, when given, is called on the building thread
+    // once the tree is ready, so that a window can post itself a note and take the tree
+    // without waiting; it must not wait for the thread that owns the index. It is not called
+    // for a build that fails.
+    void BuildTree(const QString &indexPath, std::function<void()> whenBuilt = {});
+    // The tree, waiting for its build to finish; null when none was built since the grid
+    // last changed, or the build failed.
+    const IndexTree *Tree() const;
+
 private:
-    void discardLookupIndex();
+    void discardBuilds();
 
     SnpGrid m_grid;
     mutable std::future<std::unique_ptr<LookupIndex>> m_lookupBuild;
     mutable std::unique_ptr<LookupIndex> m_lookupIndex;
+    mutable std::future<std::unique_ptr<IndexTree>> m_treeBuild;
+    mutable std::unique_ptr<IndexTree> m_tree;
 };

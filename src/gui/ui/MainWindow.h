@@ -65,6 +65,9 @@ public:
 signals:
     // The start-up sequence is over: the settings are read and the index is loaded.
     void startedUp();
+    // The haplogroup tree of the index loaded last is built: loadedIndex().Tree() answers
+    // without waiting.
+    void indexTreeBuilt();
     // Emitted by Edit | Settings and Help | About; the application shows those windows.
     void settingsRequested();
     void aboutRequested();

@@ -1,6 +1,7 @@
 // File | Open, loading an index and what every load ends with, and File | Exit.
 #include "gui/ui/MainWindow.h"
 
+#include "core/config/Settings.h"
 #include "core/text/StatusTexts.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/ui/BusyCursor.h"
@@ -56,8 +57,9 @@ void MainWindow::loadIndex(const QString &path)
 }
 
 // What every load ends with, at start-up and by File | Open: the column titles and their
-// read-only marks, the form reset over the new index, its entry count, and its lookup index,
-// built on the side while the window shows it; a lookup waits for it if it must.
+// read-only marks, the form reset over the new index, its entry count, and its lookup index and
+// haplogroup tree, built on the side while the window shows it; a lookup waits for the lookup
+// index if it must, and the tree is announced when it is ready.
 void MainWindow::showLoadedIndex()
 {
     SetColumnTitles();
@@ -65,6 +67,9 @@ void MainWindow::showLoadedIndex()
     ResetForm();
     showEntryCount();
     m_loadedIndex.BuildLookupIndex();
+    m_loadedIndex.BuildTree(StartupIndexPath(m_values.settings), [this] {
+        QMetaObject::invokeMethod(this, &MainWindow::indexTreeBuilt, Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::showEntryCount()
