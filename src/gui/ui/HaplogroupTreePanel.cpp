@@ -1,0 +1,196 @@
+#include "gui/ui/HaplogroupTreePanel.h"
+
+#include "core/index/SnpGrid.h"
+#include "core/lookup/IndexTree.h"
+#include "gui/ui/HaplogroupTreeModel.h"
+#include "gui/ui/HaplogroupTreeView.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPanelWidth = 240;
+constexpr int kIndentation = 10;
+
+} // namespace
+
+HaplogroupTreePanel::HaplogroupTreePanel(const SnpGrid &indexGrid, QWidget *parent)
+    : QWidget(parent), m_grid(indexGrid)
+{
+    setObjectName(QStringLiteral("treePanel"));
+    setFixedWidth(kPanelWidth);
+
+    m_pathLine = new QLabel(this);
+    m_pathLine->setObjectName(QStringLiteral("lblTreePath"));
+    m_pathLine->setTextFormat(Qt::RichText);
+    m_pathLine->setWordWrap(true);
+    // Tab reaches each level in turn, and Enter on one selects it.
+    m_pathLine->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_pathLine->setAccessibleName(tr("Path from the root"));
+    m_pathLine->setToolTip(tr("Levels in italics are named by no row of the index."));
+    m_pathLine->hide();
+    connect(m_pathLine, &QLabel::linkActivated, this, &HaplogroupTreePanel::selectLevel);
+
+    m_namesAloneNote = new QLabel(this);
+    m_namesAloneNote->setObjectName(QStringLiteral("lblTreeNote"));
+    // One line, however long the reason: the whole of it is in the tooltip.
+    m_namesAloneNote->setWordWrap(false);
+    m_namesAloneNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_namesAloneNote->hide();
+
+    m_view = new HaplogroupTreeView(this);
+    m_view->setObjectName(QStringLiteral("tvHaplogroupTree"));
+    m_view->setIndentation(kIndentation);
+    m_view->setAccessibleName(tr("Haplogroup tree"));
+    connect(m_view, &HaplogroupTreeView::lookUpRequested, this, &HaplogroupTreePanel::requestLookUp);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pathLine);
+    layout->addWidget(m_namesAloneNote);
+    layout->addWidget(m_view, 1);
+}
+
+HaplogroupTreePanel::~HaplogroupTreePanel() = default;
+
+void HaplogroupTreePanel::setTree(const IndexTree *tree)
+{
+    // The view lets go of the old model's items while the old tree still answers for them.
+    QItemSelectionModel *oldSelection = m_view->selectionModel();
+    if (oldSelection)
+        oldSelection->clear();
+    std::unique_ptr<HaplogroupTreeModel> oldModel = std::move(m_model);
+    m_pathLine->clear();
+    m_pathLine->hide();
+    if (!tree) {
+        m_view->setModel(nullptr);
+        delete oldSelection;
+        m_namesAloneNote->hide();
+        m_lookedUpRow = 0;
+        m_waitingResults.reset();
+        return;
+    }
+    m_model = std::make_unique<HaplogroupTreeModel>(*tree, m_grid);
+    m_view->setModel(m_model.get());
+    delete oldSelection;
+    m_view->expand(m_model->indexOfNode(IndexTree::kRoot));
+    m_namesAloneNote->setText(tree->TrunkNote());
+    m_namesAloneNote->setToolTip(tree->TrunkNote());
+    m_namesAloneNote->setVisible(tree->FollowsNamesAlone());
+    if (m_lookedUpRow != 0)
+        showLookedUp(m_lookedUpRow);
+    if (m_waitingResults) {
+        markTestResults(*m_waitingResults);
+        m_waitingResults.reset();
+    }
+}
+
+void HaplogroupTreePanel::showLookedUp(int row)
+{
+    m_lookedUpRow = row;
+    if (!m_model)
+        return;
+    const int node = m_model->tree().NodeOfRow(row);
+    if (node == IndexTree::kNoNode) {
+        m_pathLine->clear();
+        m_pathLine->hide();
+        return;
+    }
+    selectNode(node);
+    showPath(node);
+}
+
+void HaplogroupTreePanel::clearLookedUp()
+{
+    m_lookedUpRow = 0;
+    m_pathLine->clear();
+    m_pathLine->hide();
+}
+
+void HaplogroupTreePanel::showTestResults(const std::vector<ResolvedResult> &results, const TerminalVerdict &verdict)
+{
+    TestResults marked{results, verdict};
+    if (!m_model) {
+        m_waitingResults = std::move(marked);
+        return;
+    }
+    markTestResults(marked);
+}
+
+void HaplogroupTreePanel::markTestResults(const TestResults &marked)
+{
+    const IndexTree &tree = m_model->tree();
+    std::vector<HaplogroupTreeModel::Marks> marks(static_cast<std::size_t>(tree.NodeCount()),
+                                                  HaplogroupTreeModel::NoMark);
+    for (const ResolvedResult &result : marked.results) {
+        if (result.row <= 0 || result.row >= m_grid.RowCount())
+            continue;
+        const int node = tree.NodeOfRow(result.row);
+        if (node != IndexTree::kNoNode)
+            marks[node] |= result.positive ? HaplogroupTreeModel::PositiveResult : HaplogroupTreeModel::NegativeResult;
+    }
+    const QStringList terminals =
+        marked.verdict.terminal.isEmpty() ? marked.verdict.ambiguous : QStringList{marked.verdict.terminal};
+    std::vector<int> terminalNodes;
+    for (const QString &haplogroup : terminals) {
+        const int node = tree.NodeOfHaplogroup(haplogroup);
+        if (node == IndexTree::kNoNode)
+            continue;
+        for (const int level : tree.PathFromRoot(node))
+            marks[level] |= HaplogroupTreeModel::OnTerminalPath;
+        marks[node] |= HaplogroupTreeModel::Terminal;
+        terminalNodes.push_back(node);
+    }
+    m_model->setMarks(std::move(marks));
+    // Every branch is opened; the first is selected.
+    for (auto node = terminalNodes.rbegin(); node != terminalNodes.rend(); ++node)
+        selectNode(*node);
+}
+
+void HaplogroupTreePanel::selectNode(int node)
+{
+    const std::vector<int> path = m_model->tree().PathFromRoot(node);
+    for (std::size_t level = 0; level + 1 < path.size(); ++level)
+        m_view->expand(m_model->indexOfNode(path[level]));
+    const QModelIndex index = m_model->indexOfNode(node);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_view->scrollTo(index);
+    // The tree's one column is as wide as its widest shown item, and a deep node lies far to
+    // the right of a narrow panel: the view scrolls so that the node's name starts near its
+    // left edge, below its parent's branch.
+    QScrollBar *sideways = m_view->horizontalScrollBar();
+    sideways->setValue(sideways->value() + m_view->visualRect(index).left() - 2 * kIndentation);
+}
+
+// Each level a link to its node, root first; a level of the name that no row names stands
+// between its neighbours in italics, as no link.
+void HaplogroupTreePanel::showPath(int node)
+{
+    const IndexTree &tree = m_model->tree();
+    QStringList levels;
+    for (const int level : tree.PathFromRoot(node)) {
+        for (const QString &skipped : tree.SkippedLevels(level))
+            levels << QStringLiteral("<i>%1</i>").arg(skipped.toHtmlEscaped());
+        levels << QStringLiteral("<a href=\"%1\">%2</a>").arg(level).arg(tree.Name(level).toHtmlEscaped());
+    }
+    m_pathLine->setText(levels.join(QStringLiteral(" → ")));
+    m_pathLine->show();
+}
+
+void HaplogroupTreePanel::selectLevel(const QString &link)
+{
+    bool isNumber = false;
+    const int node = link.toInt(&isNumber);
+    if (m_model && isNumber && node >= 0 && node < m_model->tree().NodeCount())
+        selectNode(node);
+}
+
+void HaplogroupTreePanel::requestLookUp(const QModelIndex &index)
+{
+    const QString snp = m_model ? m_model->firstSnp(m_model->nodeOf(index)) : QString();
+    if (!snp.isEmpty())
+        emit lookUpRequested(snp);
+}
