@@ -61,6 +61,7 @@ struct FixtureTree
 QStringList pathLevels(const QLabel *pathLine)
 {
     QString text = pathLine->text();
+    text.replace(QStringLiteral("→<br>"), QStringLiteral("→ "));
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     return text.isEmpty() ? QStringList() : text.split(QStringLiteral(" → "));
 }
@@ -181,6 +182,7 @@ void TestHaplogroupTreeModel::pathLineFollowsTheLookedUpRow()
                                "IJK", "K", "K2", "K2b", "P", "P1", "R", "R1", "R1b", "R1b1", "R1b1a", "R1b1a2",
                                "R1b1a2a", "R1b1a2a1", "R1b1a2a1a", "R1b1a2a1a2", "R1b1a2a1a2c", "R1b1a2a1a2c1"};
     QCOMPARE(pathLevels(pathLine), expected);
+    QVERIFY(pathLine->sizeHint().width() <= panel.width());
     // Levels that no row names are said, and are no links.
     QVERIFY(linkOf(pathLine, QStringLiteral("R1b1a")).isEmpty());
     QVERIFY(!linkOf(pathLine, QStringLiteral("R1b")).isEmpty());

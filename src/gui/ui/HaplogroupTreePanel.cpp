@@ -5,10 +5,13 @@
 #include "gui/ui/HaplogroupTreeModel.h"
 #include "gui/ui/HaplogroupTreeView.h"
 
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +29,8 @@ HaplogroupTreePanel::HaplogroupTreePanel(const SnpGrid &indexGrid, QWidget *pare
     m_pathLine = new QLabel(this);
     m_pathLine->setObjectName(QStringLiteral("lblTreePath"));
     m_pathLine->setTextFormat(Qt::RichText);
-    m_pathLine->setWordWrap(true);
+    m_pathLine->setWordWrap(false);
+    m_pathLine->setMargin(2);
     // Tab reaches each level in turn, and Enter on one selects it.
     m_pathLine->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_pathLine->setAccessibleName(tr("Path from the root"));
@@ -99,8 +103,9 @@ void HaplogroupTreePanel::showLookedUp(int row)
         m_pathLine->hide();
         return;
     }
-    selectNode(node);
+    // The path line first: its height takes from the tree's, into which the node is scrolled.
     showPath(node);
+    selectNode(node);
 }
 
 void HaplogroupTreePanel::clearLookedUp()
@@ -158,26 +163,55 @@ void HaplogroupTreePanel::selectNode(int node)
     const QModelIndex index = m_model->indexOfNode(node);
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     m_view->scrollTo(index);
-    // The tree's one column is as wide as its widest shown item, and a deep node lies far to
-    // the right of a narrow panel: the view scrolls so that the node's name starts near its
-    // left edge, below its parent's branch.
+    // A deep node lies to the right of a narrow panel, beyond what scrollTo brings into view
+    // (the tree's one column as a whole): the view scrolls sideways as far as the node's text
+    // needs to be seen whole, and never so far that its start is hidden.
+    const QRect item = m_view->visualRect(index);
+    const int textEnd = item.left() + m_view->sizeHintForIndex(index).width();
+    int shift = std::max(textEnd - m_view->viewport()->width(), 0);
+    shift = std::min(shift, item.left() - kIndentation);
     QScrollBar *sideways = m_view->horizontalScrollBar();
-    sideways->setValue(sideways->value() + m_view->visualRect(index).left() - 2 * kIndentation);
+    sideways->setValue(sideways->value() + shift);
 }
 
 // Each level a link to its node, root first; a level of the name that no row names stands
-// between its neighbours in italics, as no link.
+// between its neighbours in italics, as no link. The lines are broken here, after an arrow,
+// to the panel's width: a label's own wrapping of links misjudges their width.
 void HaplogroupTreePanel::showPath(int node)
 {
     const IndexTree &tree = m_model->tree();
-    QStringList levels;
+    QFont italic = m_pathLine->font();
+    italic.setItalic(true);
+    const QFontMetrics plainMetrics(m_pathLine->font());
+    const QFontMetrics italicMetrics(italic);
+    const QString arrow = QStringLiteral(" → ");
+    const int arrowWidth = plainMetrics.horizontalAdvance(arrow);
+    // A broken line ends in an arrow, for which room is kept.
+    const int room = kPanelWidth - 2 * m_pathLine->margin() - arrowWidth;
+
+    QString text;
+    int lineWidth = 0;
+    const auto add = [&](const QString &level, const QString &markup, const QFontMetrics &metrics) {
+        const int width = metrics.horizontalAdvance(level);
+        if (!text.isEmpty() && lineWidth + arrowWidth + width <= room) {
+            text += arrow;
+            lineWidth += arrowWidth;
+        } else if (!text.isEmpty()) {
+            text += QStringLiteral(" →<br>");
+            lineWidth = 0;
+        }
+        text += markup;
+        lineWidth += width;
+    };
     for (const int level : tree.PathFromRoot(node)) {
         for (const QString &skipped : tree.SkippedLevels(level))
-            levels << QStringLiteral("<i>%1</i>").arg(skipped.toHtmlEscaped());
-        levels << QStringLiteral("<a href=\"%1\">%2</a>").arg(level).arg(tree.Name(level).toHtmlEscaped());
+            add(skipped, QStringLiteral("<i>%1</i>").arg(skipped.toHtmlEscaped()), italicMetrics);
+        add(tree.Name(level), QStringLiteral("<a href=\"%1\">%2</a>").arg(level).arg(tree.Name(level).toHtmlEscaped()),
+            plainMetrics);
     }
-    m_pathLine->setText(levels.join(QStringLiteral(" → ")));
+    m_pathLine->setText(text);
     m_pathLine->show();
+    layout()->activate();
 }
 
 void HaplogroupTreePanel::selectLevel(const QString &link)
