@@ -158,8 +158,10 @@ void HaplogroupTreePanel::markTestResults(const TestResults &marked)
 void HaplogroupTreePanel::selectNode(int node)
 {
     const std::vector<int> path = m_model->tree().PathFromRoot(node);
+    std::vector<QModelIndex> above;
     for (std::size_t level = 0; level + 1 < path.size(); ++level)
-        m_view->expand(m_model->indexOfNode(path[level]));
+        above.push_back(m_model->indexOfNode(path[level]));
+    m_view->expandEach(above);
     const QModelIndex index = m_model->indexOfNode(node);
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     m_view->scrollTo(index);
