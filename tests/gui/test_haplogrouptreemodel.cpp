@@ -165,7 +165,7 @@ void TestHaplogroupTreeModel::skippedLevelsAreSaid()
     const QString tip = model.indexOfNode(fixture.node(QStringLiteral("R1b1a2"))).data(Qt::ToolTipRole).toString();
     QVERIFY2(tip.contains(QStringLiteral("R1b1, R1b1a")), qPrintable(tip));
     const QString plain = model.indexOfNode(fixture.node(QStringLiteral("R1b"))).data(Qt::ToolTipRole).toString();
-    QVERIFY2(!plain.contains(QStringLiteral("Skips")), qPrintable(plain));
+    QCOMPARE(plain, QStringLiteral("SNPs at and below R1b: 8"));
 }
 
 void TestHaplogroupTreeModel::pathLineFollowsTheLookedUpRow()

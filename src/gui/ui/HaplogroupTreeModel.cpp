@@ -146,10 +146,10 @@ QString HaplogroupTreeModel::text(int node) const
 QString HaplogroupTreeModel::toolTip(int node) const
 {
     QStringList lines;
-    lines << tr("%n SNP(s) at and below %1", nullptr, m_tree.RowsAtOrBelow(node).size()).arg(m_tree.Name(node));
+    lines << tr("SNPs at and below %1: %2").arg(m_tree.Name(node), QLocale().toString(m_tree.RowsAtOrBelow(node).size()));
     const QStringList skipped = m_tree.SkippedLevels(node);
     if (!skipped.isEmpty())
-        lines << tr("Skips %1: no row of the index names it.", nullptr, skipped.size()).arg(skipped.join(QStringLiteral(", ")));
+        lines << tr("Levels skipped, which no row of the index names: %1").arg(skipped.join(QStringLiteral(", ")));
     const Marks marks = marksOf(node);
     if (marks & Terminal)
         lines << tr("Terminal haplogroup of the test results");

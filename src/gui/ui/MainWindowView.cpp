@@ -23,7 +23,9 @@ void MainWindow::MMViewTreeClick()
 {
     const bool shown = m_MMViewTree->isChecked();
     showTreePanel(shown);
-    WriteTreePanelShown(m_values.iniPath, shown);
+    // Without a settings file (its folder could not be made at start-up) it is not kept.
+    if (!m_values.iniPath.isEmpty())
+        WriteTreePanelShown(m_values.iniPath, shown);
 }
 
 void MainWindow::showTreePanel(bool shown)
