@@ -10,6 +10,8 @@
 #include "support/MainWindowDriver.h"
 
 #include "core/lookup/FindSnpRow.h"
+#include "gui/ui/HaplogroupTreePanel.h"
+#include "gui/ui/HaplogroupTreeView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,6 +49,16 @@ void MeasureProgramMemory(const Dataset &dataset, const Report &report)
     settle();
     checkNoneShown(dialogs);
     report.AddMemory(dataset.name, QStringLiteral("peak memory, broad list"), PeakResidentBytes());
+
+    // View | Haplogroup Tree on top: the tree, the panel's model and the tree expanded to R1b.
+    window->loadedIndex().Tree();
+    settle();
+    const PaintWatch treePaints(window->treePanel()->view()->viewport());
+    control<QAction>(*window, "MMViewTree")->trigger();
+    treePaints.WaitForPaintAfter(0);
+    settle();
+    checkNoneShown(dialogs);
+    report.AddMemory(dataset.name, QStringLiteral("peak memory, tree panel shown"), PeakResidentBytes());
 }
 
 void MeasureOpenBlocking(const Dataset &dataset, const Report &report)

@@ -11,7 +11,7 @@ struct Target
     double limit;
 };
 
-constexpr std::array<Target, 28> kTargets = {{
+constexpr std::array<Target, 31> kTargets = {{
     {u"100k", u"load + clean", 60},
     {u"1m", u"load + clean", 100},
     {u"1m", u"peak memory", 160},
@@ -35,6 +35,9 @@ constexpr std::array<Target, 28> kTargets = {{
     {u"bundled", u"tree build", 30},
     {u"1m", u"tree build", 150},
     {u"1m", u"tree terminal 500", 10},
+    {u"1m", u"tree panel open", 50},
+    {u"1m", u"tree panel expand to L1234", 5},
+    {u"1m", u"peak memory, tree panel shown", 175},
     {u"1m", u"Compare With, shown", 1000},
     {u"1m", u"compare filter R1b", 30},
     {u"1m", u"Compare With unrelated, shown", 1000},

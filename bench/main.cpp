@@ -13,6 +13,7 @@
 #include "SearchMeasures.h"
 #include "SyntheticIndex.h"
 #include "TreeMeasures.h"
+#include "TreePanelMeasures.h"
 #include "UpdateMeasures.h"
 #include "WindowMeasures.h"
 
@@ -42,7 +43,7 @@ struct NamedMeasure
 
 // Each measure is one function run on one data set, in this order; the peak memory comes
 // first, before any other measure has allocated.
-constexpr std::array<NamedMeasure, 14> kMeasures = {{
+constexpr std::array<NamedMeasure, 15> kMeasures = {{
     {"memory", MeasureProgramMemory},
     {"load", MeasureLoad},
     {"clean", MeasureClean},
@@ -55,6 +56,7 @@ constexpr std::array<NamedMeasure, 14> kMeasures = {{
     {"output", MeasureOutput},
     {"cli", MeasureLookupTool},
     {"tree", MeasureTree},
+    {"tree-panel", MeasureTreePanel},
     {"compare", MeasureCompare},
     {"update", MeasureUpdate},
 }};
@@ -184,7 +186,7 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption pickOption(QStringLiteral("pick"),
         QStringLiteral("Run only this measure (may be repeated): memory, load, clean, load-clean, "
-                       "lookup-index, find, start-up, lookups, open, output, cli, tree, compare or update."),
+                       "lookup-index, find, start-up, lookups, open, output, cli, tree, tree-panel, compare or update."),
         QStringLiteral("measure"));
     parser.addOptions({keepOption, onlyOption, runsOption, tsvOption, measureOption, pickOption});
     parser.process(app);

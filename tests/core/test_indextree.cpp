@@ -207,6 +207,7 @@ void TestIndexTree::choosesTrunk()
     QCOMPARE(static_cast<int>(reading.trunk.parents.size()), haplogroups);
     QCOMPARE(reading.note, note);
     QCOMPARE(loaded.tree->TrunkNote(), note);
+    QCOMPARE(loaded.tree->FollowsNamesAlone(), root.isEmpty());
 }
 
 void TestIndexTree::placesHaplogroups_data()

@@ -22,35 +22,6 @@ source "$here/kelv_session.sh"
 trap end_session EXIT
 trap 'exit 1' INT TERM HUP
 
-clipboard_is() {
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
-
-clipboard_differs_from() {
-    local text
-    text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && [ "$text" != "$1" ]
-}
-
-# Copies the result grid with Edit | Copy to clipboard (Alt+E, then C) and checks the
-# clipboard against the index. The clipboard is first set to a marker, so that a copy that
-# does not happen leaves the marker and fails instead of passing on an older copy.
-copy_and_check() {
-    local snp=$1
-    shift
-    local marker="clipboard before copying $snp"
-    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
-    wait_for "the marker on the clipboard" clipboard_is "$marker"
-    xdotool key alt+e
-    wait_for "the Edit menu" find_other_window
-    xdotool key c
-    wait_for "the Edit menu to close" only_main_window_visible
-    wait_for "the list of $snp on the clipboard" clipboard_differs_from "$marker"
-    xclip -o -selection clipboard >"$work/clipboard-$snp.txt"
-    python3 "$here/check_clipboard.py" "$index" "$snp" "$work/clipboard-$snp.txt" "$@" ||
-        fail "the clipboard after looking up $snp is not its downstream list"
-    echo "ok: Edit | Copy to clipboard put the downstream list of $snp on the clipboard"
-}
-
 settings_dialog=""
 
 # Sets settings_dialog to the visible window captioned Settings. (xdotool search --name also

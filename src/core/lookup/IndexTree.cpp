@@ -50,7 +50,8 @@ QString namesOnlyRoot()
 
 } // namespace
 
-IndexTree::IndexTree(const SnpGrid &indexGrid, const TrunkReading &trunk) : m_trunkNote(trunk.note)
+IndexTree::IndexTree(const SnpGrid &indexGrid, const TrunkReading &trunk)
+    : m_trunkNote(trunk.note), m_followsNamesAlone(trunk.trunk.root.isEmpty())
 {
     addNode(trunk.trunk.root.isEmpty() ? namesOnlyRoot() : trunk.trunk.root);
     readGroups(indexGrid);

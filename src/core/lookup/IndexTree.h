@@ -93,6 +93,8 @@ public:
 
     // Which trunk the tree stands on, or that it follows the names alone, in one line.
     const QString &TrunkNote() const { return m_trunkNote; }
+    // Whether no trunk was read, so that every parent comes from the names.
+    bool FollowsNamesAlone() const { return m_followsNamesAlone; }
 
 private:
     struct Node
@@ -155,4 +157,5 @@ private:
     // nodes move.
     TextMap<int> m_nodeOfName;
     QString m_trunkNote;
+    bool m_followsNamesAlone = false;
 };

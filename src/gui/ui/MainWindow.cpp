@@ -3,11 +3,14 @@
 #include "gui/grid/Points.h"
 #include "gui/ui/ColumnWidths.h"
 #include "gui/ui/GuardedCommand.h"
+#include "gui/ui/HaplogroupTreePanel.h"
+#include "gui/ui/HaplogroupTreeView.h"
 #include "gui/ui/SnpGridView.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -52,12 +55,20 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createCommands();
     buildHeader();
     buildGrids();
+    buildTreePanel();
     clientLayout->addWidget(m_loHeader);
-    clientLayout->addWidget(m_loGrid, 1);
+    // The tree panel, while shown, takes its width from the grid area's right side.
+    auto *gridRow = new QHBoxLayout;
+    gridRow->setSpacing(0);
+    gridRow->addWidget(m_loGrid, 1);
+    gridRow->addWidget(m_treePanel);
+    clientLayout->addLayout(gridRow, 1);
     setTabOrder(m_edSNP, m_bReset);
     setTabOrder(m_bReset, m_tmsGridSNP);
     setTabOrder(m_tmsGridSNP, m_tmsGrid);
-    setTabOrder(m_tmsGrid, m_bPrint);
+    setTabOrder(m_tmsGrid, m_treePanel->pathLine());
+    setTabOrder(m_treePanel->pathLine(), m_treePanel->view());
+    setTabOrder(m_treePanel->view(), m_bPrint);
     setTabOrder(m_bPrint, m_bExport);
     // Of the two grids only the one in front takes the focus; a grid that takes none would
     // have no place in the order set above.

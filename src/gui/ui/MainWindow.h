@@ -30,6 +30,7 @@
 #include <functional>
 
 class CompareWindow;
+class HaplogroupTreePanel;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -38,10 +39,12 @@ class QPushButton;
 class SnpGridView;
 
 // The SNP entry box, the details panel, the status line, the index grid and the result grid
-// stacked in one area, and the main menu. Each command is one QAction, made in
+// stacked in one area, the haplogroup tree panel beside them (hidden unless View | Haplogroup
+// Tree shows it), and the main menu. Each command is one QAction, made in
 // MainWindowCommands.cpp; each command family has its file: MainWindowStartup.cpp,
 // MainWindowFile.cpp, MainWindowUpdate.cpp, MainWindowCompare.cpp, MainWindowLookup.cpp,
-// MainWindowKeys.cpp, MainWindowOutput.cpp, MainWindowSettings.cpp and MainWindowHelp.cpp.
+// MainWindowKeys.cpp, MainWindowOutput.cpp, MainWindowSettings.cpp, MainWindowView.cpp and
+// MainWindowHelp.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -61,6 +64,8 @@ public:
     // has its windows. A window on its own reads the OpenPDF setting that the box starts from.
     void setOpenPdfFilesBox(std::function<bool()> ticked) { m_openPdfFilesBox = std::move(ticked); }
     bool hasStartedUp() const { return m_startedUp; }
+    // The haplogroup tree panel, shown or not.
+    HaplogroupTreePanel *treePanel() const { return m_treePanel; }
 
 signals:
     // The start-up sequence is over: the settings are read and the index is loaded.
@@ -108,6 +113,8 @@ private:
     IndexLoad makeDownloadOffer(const QString &indexPath);
     IndexLoad openIndexFile();
     void loadIndex(const QString &path);
+    // Makes read rows the index, the tree panel letting go of the old index's tree first.
+    void takeIndexRows(CsvLoader::LoadedRows &&rows);
     void showLoadedIndex();
     void showEntryCount();
     void MMFileOpenClick();
@@ -135,6 +142,13 @@ private:
     // Whether "Open PDF Files" is ticked: whether an export opens its file at once.
     bool openPdfFilesTicked() const;
 
+    // The View menu: the haplogroup tree panel.
+    void buildTreePanel();
+    void MMViewTreeClick();
+    void showTreePanel(bool shown);
+    void showIndexTree();
+    void lookUpFromTree(const QString &snp);
+
     // Settings and help.
     void MMEditSettingsClick();
     void chooseHelpCaption();
@@ -157,6 +171,7 @@ private:
     QAction *m_MMFileExit = nullptr;
     QAction *m_MMEditReset = nullptr;
     QAction *m_MMHelpContents = nullptr;
+    QAction *m_MMViewTree = nullptr;
     QAction *m_exportCommand = nullptr;
     QAction *m_lookUpCommand = nullptr;
     QAction *m_findNextCommand = nullptr;
@@ -177,6 +192,7 @@ private:
     QLabel *m_lblRecCount = nullptr;
     SnpGridView *m_tmsGrid = nullptr;
     SnpGridView *m_tmsGridSNP = nullptr;
+    HaplogroupTreePanel *m_treePanel = nullptr;
     CompareWindow *m_compareForm = nullptr;
     // Where the comparison window's filter starts: the haplogroup of the last SNP looked up.
     QString m_lastLookedUpHaplogroup;

@@ -47,6 +47,10 @@ void MainWindow::createCommands()
     addOutputCommand(edit, "MMEditCopy", QStringLiteral("&Copy to clipboard"), &MainWindow::MMEditCopyClick);
     addCommand(edit, "MMEditSettings", QStringLiteral("&Settings"), &MainWindow::MMEditSettingsClick);
 
+    QMenu *view = addMenu("MMView", tr("&View"));
+    m_MMViewTree = addCommand(view, "MMViewTree", tr("Haplogroup &Tree"), &MainWindow::MMViewTreeClick);
+    m_MMViewTree->setCheckable(true);
+
     QMenu *help = addMenu("MMHelp", QStringLiteral("&Help"));
     // Start-up may change the caption to "&Help File".
     m_MMHelpContents = addCommand(help, "MMHelpContents", QStringLiteral("&User Manual"), &MainWindow::MMHelpContentsClick);

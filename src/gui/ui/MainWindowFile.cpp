@@ -5,6 +5,7 @@
 #include "core/text/StatusTexts.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/ui/BusyCursor.h"
+#include "gui/ui/HaplogroupTreePanel.h"
 #include "gui/ui/RunAside.h"
 
 #include <QFileInfo>
@@ -53,7 +54,13 @@ void MainWindow::loadIndex(const QString &path)
     const bool wordWrap = m_values.settings.WordWrap;
     const NumberFormat format = m_values.userFormatSettings;
     const auto read = [path, wordWrap, format] { return LoadedIndex::Read(path, wordWrap, format); };
-    m_loadedIndex.Take(isVisible() ? RunAside(read) : read());
+    takeIndexRows(isVisible() ? RunAside(read) : read());
+}
+
+void MainWindow::takeIndexRows(CsvLoader::LoadedRows &&rows)
+{
+    m_treePanel->setTree(nullptr);
+    m_loadedIndex.Take(std::move(rows));
 }
 
 // What every load ends with, at start-up and by File | Open: the column titles and their

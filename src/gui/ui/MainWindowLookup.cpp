@@ -6,6 +6,7 @@
 #include "core/lookup/FindSnpRow.h"
 #include "gui/platform/Dialogs.h"
 #include "core/text/StatusTexts.h"
+#include "gui/ui/HaplogroupTreePanel.h"
 #include "gui/ui/SnpGridView.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ void MainWindow::DoIt()
     m_outputCommands.setEnabled(true);
     m_lblRecCount->setText(QStringLiteral("SNP Count: ") + QString::number(m_resultGrid.RowCount() - 1));
     SetColumnTitles();
+    m_treePanel->showLookedUp(row);
     m_tmsGrid->setFocus();
 }
 
@@ -58,6 +60,7 @@ void MainWindow::ResetForm()
     bringToFront(m_tmsGridSNP);
     m_tmsGridSNP->SetTopRow(kResetTopRow);
     m_outputCommands.setEnabled(false);
+    m_treePanel->clearLookedUp();
     m_edSNP->clear();
     m_edSNP->setFocus();
 }

@@ -3,6 +3,7 @@
 
 #include "core/KelvError.h"
 #include "core/config/PathKind.h"
+#include "core/config/ViewSettings.h"
 #include "core/index/IndexCleaner.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/platform/Shell.h"
@@ -44,6 +45,8 @@ void MainWindow::FormCreate()
     if (!startup.notice.isEmpty())
         Dialogs::Information(this, startup.notice);
     m_openDialogFileName = m_values.settings.SNPFileName;
+    if (!m_values.iniPath.isEmpty() && ReadTreePanelShown(m_values.iniPath))
+        showTreePanel(true);
 
     IndexLoad load = IndexLoad::NothingLoaded;
     // An index that cannot be read is reported, and the program starts with an empty index.

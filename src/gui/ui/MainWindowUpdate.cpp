@@ -24,7 +24,7 @@ void MainWindow::MMFileUpdateClick()
     }
     switch (outcome.result) {
     case UpdateOutcome::Result::Updated:
-        m_loadedIndex.Take(std::move(outcome.rows));
+        takeIndexRows(std::move(outcome.rows));
         showLoadedIndex();
         break;
     case UpdateOutcome::Result::UpToDate:

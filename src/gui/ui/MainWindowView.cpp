@@ -1,0 +1,50 @@
+// View | Haplogroup Tree: the tree panel beside the grids, whether it is shown, and what it
+// takes from the window and gives back to it.
+#include "gui/ui/MainWindow.h"
+
+#include "core/config/ViewSettings.h"
+#include "gui/ui/HaplogroupTreePanel.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QLineEdit>
+
+void MainWindow::buildTreePanel()
+{
+    m_treePanel = new HaplogroupTreePanel(m_indexGrid);
+    m_treePanel->hide();
+    // Taken only once announced, so the window never waits for the build.
+    connect(this, &MainWindow::indexTreeBuilt, this, &MainWindow::showIndexTree);
+    connect(m_treePanel, &HaplogroupTreePanel::lookUpRequested, this, &MainWindow::lookUpFromTree);
+}
+
+// Shown or hidden as the menu item is now checked, and remembered so for the next start.
+void MainWindow::MMViewTreeClick()
+{
+    const bool shown = m_MMViewTree->isChecked();
+    showTreePanel(shown);
+    // Without a settings file (its folder could not be made at start-up) it is not kept.
+    if (!m_values.iniPath.isEmpty())
+        WriteTreePanelShown(m_values.iniPath, shown);
+}
+
+void MainWindow::showTreePanel(bool shown)
+{
+    m_MMViewTree->setChecked(shown);
+    m_treePanel->setVisible(shown);
+    // The grid area changes width with the window's size unchanged: the columns follow it now.
+    centralWidget()->layout()->activate();
+    FormResize();
+}
+
+void MainWindow::showIndexTree()
+{
+    m_treePanel->setTree(m_loadedIndex.Tree());
+}
+
+// As if the SNP had been typed into the entry box and Enter pressed there.
+void MainWindow::lookUpFromTree(const QString &snp)
+{
+    m_edSNP->setText(snp);
+    m_lookUpCommand->trigger();
+}
