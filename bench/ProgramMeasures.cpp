@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <memory>
@@ -50,11 +51,13 @@ void MeasureProgramMemory(const Dataset &dataset, const Report &report)
     checkNoneShown(dialogs);
     report.AddMemory(dataset.name, QStringLiteral("peak memory, broad list"), PeakResidentBytes());
 
-    // View | Haplogroup Tree on top: the tree, the panel's model and the tree expanded to R1b.
-    window->loadedIndex().Tree();
-    settle();
+    // View | Haplogroup Tree on top: the tree, built as the panel shows, the panel's model and
+    // the tree expanded to the looked-up SNP.
+    QSignalSpy treeBuilt(window.get(), &MainWindow::indexTreeBuilt);
     const PaintWatch treePaints(window->treePanel()->view()->viewport());
     control<QAction>(*window, "MMViewTree")->trigger();
+    if (!treeBuilt.wait(60000))
+        throw std::runtime_error("the window announced no tree");
     treePaints.WaitForPaintAfter(0);
     settle();
     checkNoneShown(dialogs);

@@ -26,8 +26,13 @@ void MeasureTreePanel(const Dataset &dataset, const Report &report)
     MainWindow window;
     QSignalSpy treeBuilt(&window, &MainWindow::indexTreeBuilt);
     showStarted(window);
+    // The tree is built when the panel first shows: shown once and hidden again, so that the
+    // measures below open a panel whose tree is at hand (its build is measured on its own).
+    QAction *viewTree = control<QAction>(window, kViewTree);
+    viewTree->trigger();
     if (treeBuilt.isEmpty() && !treeBuilt.wait(60000))
         throw std::runtime_error("the window announced no tree");
+    viewTree->trigger();
     settle();
     HaplogroupTreePanel *panel = window.treePanel();
     const IndexTree *tree = window.loadedIndex().Tree();
@@ -40,7 +45,6 @@ void MeasureTreePanel(const Dataset &dataset, const Report &report)
     });
     report.AddTiming(dataset.name, QStringLiteral("tree panel model"), model);
 
-    QAction *viewTree = control<QAction>(window, kViewTree);
     const PaintWatch paints(panel->view()->viewport());
     const Timing open = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         if (viewTree->isChecked()) {

@@ -90,6 +90,8 @@ void TestTreePanel::hiddenByDefault()
     QVERIFY(panelOf(shown)->isHidden());
     QCOMPARE(shown.control(Controls::loGrid)->geometry(), QRect(0, 124, 640, 438));
     QVERIFY(!readBytes(shown.home.iniPath()).contains("[View]"));
+    // Nothing shows the tree, so none is built: the window holds no more than without the panel.
+    QVERIFY(!shown.window->loadedIndex().TreeBuildStarted());
 }
 
 void TestTreePanel::shownStateRememberedAcrossRestart()
@@ -140,12 +142,12 @@ void TestTreePanel::selectionFollowsLookup()
     QFETCH(QString, haplogroup);
 
     DrivenWindow shown;
-    waitForTree(shown);
     if (shownBefore)
         shown.action(kViewTree)->trigger();
     shown.lookUp(entry);
     if (!shownBefore)
         shown.action(kViewTree)->trigger();
+    waitForTree(shown);
 
     QCOMPARE(shown.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: ") + haplogroup);
     QCOMPARE(currentNodeName(shown), haplogroup);
@@ -172,8 +174,8 @@ void TestTreePanel::nodeLookedUp()
     QFETCH(LookUpBy, by);
 
     DrivenWindow shown;
-    waitForTree(shown);
     shown.action(kViewTree)->trigger();
+    waitForTree(shown);
     HaplogroupTreeView *view = panelOf(shown)->view();
     const HaplogroupTreeModel *model = panelOf(shown)->model();
     const int node = model->tree().NodeOfHaplogroup(u"R1b1a2a1a2");
@@ -212,8 +214,8 @@ void TestTreePanel::nodeLookedUp()
 void TestTreePanel::keyboardReachesPathLineAndTree()
 {
     DrivenWindow shown;
-    waitForTree(shown);
     shown.action(kViewTree)->trigger();
+    waitForTree(shown);
     shown.lookUp(QStringLiteral("M269"));
     QCOMPARE(QApplication::focusWidget(), shown.tmsGrid());
 
@@ -243,10 +245,10 @@ void TestTreePanel::keyboardReachesPathLineAndTree()
 void TestTreePanel::newLoadRebuildsTheTree()
 {
     DrivenWindow shown;
+    shown.action(kViewTree)->trigger();
     waitForTree(shown);
     const HaplogroupTreeModel *before = panelOf(shown)->model();
     QCOMPARE(before->tree().TrunkNote(), QStringLiteral("Tree trunk of ISOGG's tree of 2015 (bundled)."));
-    shown.action(kViewTree)->trigger();
     shown.lookUp(QStringLiteral("M269"));
 
     const QString folder = shown.home.path(QStringLiteral("Documents/tree"));

@@ -58,6 +58,8 @@ public:
     // The tree, waiting for its build to finish; null when none was built since the grid
     // last changed, or the build failed.
     const IndexTree *Tree() const;
+    // Whether a tree was built, or is being built, since the grid last changed.
+    bool TreeBuildStarted() const { return m_treeBuild.valid() || m_tree; }
 
 private:
     void discardBuilds();

@@ -64,14 +64,17 @@ public:
     // has its windows. A window on its own reads the OpenPDF setting that the box starts from.
     void setOpenPdfFilesBox(std::function<bool()> ticked) { m_openPdfFilesBox = std::move(ticked); }
     bool hasStartedUp() const { return m_startedUp; }
+    // The haplogroup tree of the loaded index, built now on a worker if nothing asked for it
+    // since the load, and waited for; null when it cannot be built.
+    const IndexTree *indexTree();
     // The haplogroup tree panel, shown or not.
     HaplogroupTreePanel *treePanel() const { return m_treePanel; }
 
 signals:
     // The start-up sequence is over: the settings are read and the index is loaded.
     void startedUp();
-    // The haplogroup tree of the index loaded last is built: loadedIndex().Tree() answers
-    // without waiting.
+    // The haplogroup tree of the index loaded last is built: indexTree() answers without
+    // waiting.
     void indexTreeBuilt();
     // Emitted by Edit | Settings and Help | About; the application shows those windows.
     void settingsRequested();
@@ -146,6 +149,7 @@ private:
     void buildTreePanel();
     void MMViewTreeClick();
     void showTreePanel(bool shown);
+    void requestIndexTree();
     void showIndexTree();
     void lookUpFromTree(const QString &snp);
 
@@ -163,6 +167,8 @@ private:
     SnpGrid &m_indexGrid = m_loadedIndex.Grid();
     QString m_openDialogFileName;
     bool m_startedUp = false;
+    // The file the loaded index was read from: its tree stands on the trunk found beside it.
+    QString m_loadedIndexPath;
     bool m_shownBefore = false;
     std::function<bool()> m_openPdfFilesBox;
 

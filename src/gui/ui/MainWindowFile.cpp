@@ -64,19 +64,20 @@ void MainWindow::takeIndexRows(CsvLoader::LoadedRows &&rows)
 }
 
 // What every load ends with, at start-up and by File | Open: the column titles and their
-// read-only marks, the form reset over the new index, its entry count, and its lookup index and
-// haplogroup tree, built on the side while the window shows it; a lookup waits for the lookup
-// index if it must, and the tree is announced when it is ready.
+// read-only marks, the form reset over the new index, its entry count, and its lookup index,
+// built on the side while the window shows it; a lookup waits for it if it must. The
+// haplogroup tree is built likewise when the tree panel shows it, else when first asked for,
+// so that a window without the panel holds no tree.
 void MainWindow::showLoadedIndex()
 {
+    m_loadedIndexPath = StartupIndexPath(m_values.settings);
     SetColumnTitles();
     MakeColumnsReadOnly();
     ResetForm();
     showEntryCount();
     m_loadedIndex.BuildLookupIndex();
-    m_loadedIndex.BuildTree(StartupIndexPath(m_values.settings), [this] {
-        QMetaObject::invokeMethod(this, &MainWindow::indexTreeBuilt, Qt::QueuedConnection);
-    });
+    if (m_MMViewTree->isChecked())
+        requestIndexTree();
 }
 
 void MainWindow::showEntryCount()

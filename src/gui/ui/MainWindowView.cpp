@@ -32,9 +32,29 @@ void MainWindow::showTreePanel(bool shown)
 {
     m_MMViewTree->setChecked(shown);
     m_treePanel->setVisible(shown);
+    // Before the first load there is no tree to build: the load will ask for it.
+    if (shown && !m_loadedIndexPath.isEmpty())
+        requestIndexTree();
     // The grid area changes width with the window's size unchanged: the columns follow it now.
     centralWidget()->layout()->activate();
     FormResize();
+}
+
+// Starts building the tree of the loaded index unless it is built or being built; it is
+// announced when it is ready.
+void MainWindow::requestIndexTree()
+{
+    if (m_loadedIndex.TreeBuildStarted())
+        return;
+    m_loadedIndex.BuildTree(m_loadedIndexPath, [this] {
+        QMetaObject::invokeMethod(this, &MainWindow::indexTreeBuilt, Qt::QueuedConnection);
+    });
+}
+
+const IndexTree *MainWindow::indexTree()
+{
+    requestIndexTree();
+    return m_loadedIndex.Tree();
 }
 
 void MainWindow::showIndexTree()
