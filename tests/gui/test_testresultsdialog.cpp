@@ -23,7 +23,7 @@ struct ResultsForm
     explicit ResultsForm(TestResultsDialog *dialog) : dialog(dialog) {}
 
     QString text(const char *label) const { return dialog->findChild<QLabel *>(QLatin1String(label))->text(); }
-    QPlainTextEdit *box() const { return dialog->findChild<QPlainTextEdit *>(QStringLiteral("edResults")); }
+    QPlainTextEdit *box() const { return dialog->findChild<QPlainTextEdit *>(QLatin1String(Controls::edResults)); }
     QPushButton *button(const char *name) const { return dialog->findChild<QPushButton *>(QLatin1String(name)); }
 
     TestResultsDialog *dialog;
@@ -32,8 +32,8 @@ struct ResultsForm
 // Opens Edit | Test Results in the window, as its menu item does.
 TestResultsDialog *openResults(const DrivenWindow &driven)
 {
-    trigger(*driven.window, "MMEditTestResults");
-    return driven.control<TestResultsDialog>("TTestResultsForm");
+    trigger(*driven.window, Controls::MMEditTestResults);
+    return driven.control<TestResultsDialog>(Controls::TTestResultsForm);
 }
 
 } // namespace
@@ -141,18 +141,18 @@ void TestTestResultsDialog::readsList()
     // The list is read once, a moment after the text stops changing, not at each change.
     QTRY_COMPARE(readings, 1);
     disconnect(sent);
-    QCOMPARE(form.text("lblReadCounts"), counts);
-    QCOMPARE(form.text("lblTerminal"), terminal);
+    QCOMPARE(form.text(Controls::lblReadCounts), counts);
+    QCOMPARE(form.text(Controls::lblTerminal), terminal);
     if (!definingSnps.isNull())
-        QCOMPARE(form.text("lblDefiningSnps"), definingSnps);
+        QCOMPARE(form.text(Controls::lblDefiningSnps), definingSnps);
     if (!path.isNull())
-        QCOMPARE(form.text("lblPath"), path);
-    QCOMPARE(form.text("lblConflicts"), conflicts);
-    QCOMPARE(form.text("lblNotFound"), notFound);
-    QCOMPARE(form.text("lblUnplaced"), unplaced);
+        QCOMPARE(form.text(Controls::lblPath), path);
+    QCOMPARE(form.text(Controls::lblConflicts), conflicts);
+    QCOMPARE(form.text(Controls::lblNotFound), notFound);
+    QCOMPARE(form.text(Controls::lblUnplaced), unplaced);
     if (!lookUp.isNull()) {
-        QCOMPARE(form.button("bLookUp")->text(), lookUp);
-        QCOMPARE(form.button("bLookUp")->isEnabled(), lookUp != QStringLiteral("&Look Up"));
+        QCOMPARE(form.button(Controls::bLookUp)->text(), lookUp);
+        QCOMPARE(form.button(Controls::bLookUp)->isEnabled(), lookUp != QStringLiteral("&Look Up"));
     }
     // The reading shown is the one sent to the views that mark it.
     if (terminal.startsWith(QStringLiteral("ambiguous: ")))
@@ -171,9 +171,9 @@ void TestTestResultsDialog::lookUpButtonLooksUpTerminal()
     QVERIFY(dialog);
     const ResultsForm form(dialog);
     form.box()->setPlainText(kBackboneAndR1b);
-    QTRY_VERIFY(form.button("bLookUp")->isEnabled());
+    QTRY_VERIFY(form.button(Controls::bLookUp)->isEnabled());
 
-    form.button("bLookUp")->click();
+    form.button(Controls::bLookUp)->click();
 
     // The window looked the terminal haplogroup's first SNP up as if it had been typed.
     QCOMPARE(driven.edSNP()->text(), QStringLiteral("CTS241"));
@@ -193,24 +193,24 @@ void TestTestResultsDialog::keyboard()
     driven.press(Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_T);
-    TestResultsDialog *dialog = driven.control<TestResultsDialog>("TTestResultsForm");
+    TestResultsDialog *dialog = driven.control<TestResultsDialog>(Controls::TTestResultsForm);
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isActiveWindow());
     const ResultsForm form(dialog);
     QCOMPARE(QApplication::focusWidget(), form.box());
 
     // An access key whose button is disabled types nothing into the list.
-    QVERIFY(!form.button("bLookUp")->isEnabled());
+    QVERIFY(!form.button(Controls::bLookUp)->isEnabled());
     QTest::keyClick(form.box(), Qt::Key_L, Qt::AltModifier);
     QCOMPARE(form.box()->toPlainText(), QString());
 
     QTest::keyClicks(form.box(), QStringLiteral("M269+ L21+"));
-    QTRY_VERIFY(form.button("bLookUp")->isEnabled());
+    QTRY_VERIFY(form.button(Controls::bLookUp)->isEnabled());
     // Tab runs from the text box to the buttons and back; it types no tab into the list.
     QTest::keyClick(form.box(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.button("bLookUp"));
+    QCOMPARE(QApplication::focusWidget(), form.button(Controls::bLookUp));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.button("bClose"));
+    QCOMPARE(QApplication::focusWidget(), form.button(Controls::bClose));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.box());
     QCOMPARE(form.box()->toPlainText(), QStringLiteral("M269+ L21+"));
@@ -241,16 +241,16 @@ void TestTestResultsDialog::readAgainAfterLoad()
     QVERIFY(dialog);
     const ResultsForm form(dialog);
     form.box()->setPlainText(QStringLiteral("M269+ S145+"));
-    QTRY_COMPARE(form.text("lblTerminal"), QStringLiteral("R1b1a2a1a2c"));
-    QVERIFY(form.text("lblDefiningSnps").contains(QStringLiteral("S145")));
+    QTRY_COMPARE(form.text(Controls::lblTerminal), QStringLiteral("R1b1a2a1a2c"));
+    QVERIFY(form.text(Controls::lblDefiningSnps).contains(QStringLiteral("S145")));
 
     driven.dialogs.script.openFileAnswers = {kSmallIndex};
     trigger(*driven.window, Controls::MMFileOpen);
 
-    QTRY_COMPARE(form.text("lblDefiningSnps"), QStringLiteral("L21"));
-    QCOMPARE(form.text("lblTerminal"), QStringLiteral("R1b1a2a1a2c"));
-    QCOMPARE(form.text("lblPath"), QStringLiteral("M269 (R1b1a2), S145 (R1b1a2a1a2c)"));
-    QCOMPARE(form.button("bLookUp")->text(), QStringLiteral("&Look Up L21"));
+    QTRY_COMPARE(form.text(Controls::lblDefiningSnps), QStringLiteral("L21"));
+    QCOMPARE(form.text(Controls::lblTerminal), QStringLiteral("R1b1a2a1a2c"));
+    QCOMPARE(form.text(Controls::lblPath), QStringLiteral("M269 (R1b1a2), S145 (R1b1a2a1a2c)"));
+    QCOMPARE(form.button(Controls::bLookUp)->text(), QStringLiteral("&Look Up L21"));
 }
 
 QTEST_MAIN(TestTestResultsDialog)
