@@ -2,6 +2,9 @@
 // look-up button, the keyboard, and the list read again after another index is loaded.
 #include "support/MainWindowDriver.h"
 
+#include "core/lookup/IndexTree.h"
+#include "gui/ui/HaplogroupTreeModel.h"
+#include "gui/ui/HaplogroupTreePanel.h"
 #include "gui/ui/TestResultsDialog.h"
 
 #include <QMenu>
@@ -49,6 +52,7 @@ private slots:
     void readsList();
     void lookUpButtonLooksUpTerminal();
     void keyboard();
+    void marksTreePanel();
     void readAgainAfterLoad();
 
 private:
@@ -230,6 +234,33 @@ void TestTestResultsDialog::keyboard()
     // Alt+C is Close.
     QTest::keyClick(form.box(), Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!dialog->isVisible());
+}
+
+// Each reading marks the tree panel: the path to the terminal haplogroup, and the haplogroups
+// of the positive and the negative results; emptying the list takes the marks away.
+void TestTestResultsDialog::marksTreePanel()
+{
+    using Model = HaplogroupTreeModel;
+    DrivenWindow driven;
+    HaplogroupTreePanel *panel = driven.window->treePanel();
+    QTRY_VERIFY(panel->model());
+    const auto marksOf = [panel](const char *haplogroup) {
+        return int(panel->model()->marksOf(panel->model()->tree().NodeOfHaplogroup(QString::fromLatin1(haplogroup))));
+    };
+    TestResultsDialog *dialog = openResults(driven);
+    QVERIFY(dialog);
+    const ResultsForm form(dialog);
+    form.box()->setPlainText(QStringLiteral("M269+ P312+ L21+ U106+ M343-"));
+
+    QTRY_COMPARE(marksOf("R1b1a2a1a2c"), Model::OnTerminalPath | Model::Terminal | Model::PositiveResult);
+    QCOMPARE(marksOf("R1b1a2"), Model::OnTerminalPath | Model::PositiveResult);
+    QCOMPARE(marksOf("R1b"), Model::OnTerminalPath | Model::NegativeResult);
+    QCOMPARE(marksOf("R1b1a2a1a1"), int(Model::PositiveResult));
+    QCOMPARE(marksOf("R1b1a2a1a2c1"), int(Model::NoMark));
+
+    form.box()->clear();
+    QTRY_COMPARE(marksOf("R1b1a2a1a2c"), int(Model::NoMark));
+    QCOMPARE(marksOf("R1b"), int(Model::NoMark));
 }
 
 // A list read against one index is read again against the next one once it is loaded: S145

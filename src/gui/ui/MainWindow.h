@@ -130,6 +130,8 @@ private:
     void MakeColumnsReadOnly();
     void bringToFront(SnpGridView *grid);
     void lookUpSelectedRow(SnpGridView *grid);
+    // As if the SNP had been typed into the entry box and Enter pressed there.
+    void lookUpAsTyped(const QString &snp);
     void findNext();
     void bResetClick();
     void MMEditResetClick();
@@ -137,7 +139,6 @@ private:
 
     // Test results read into a terminal haplogroup.
     void MMEditTestResultsClick();
-    void lookUpTyped(const QString &snp);
 
     // Output commands.
     void MMFilePrintClick();
@@ -152,7 +153,6 @@ private:
     void MMViewTreeClick();
     void showTreePanel(bool shown);
     void showIndexTree();
-    void lookUpFromTree(const QString &snp);
 
     // Settings and help.
     void MMEditSettingsClick();
