@@ -8,6 +8,9 @@
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/TreeTerminal.h"
 #include "core/lookup/TreeTrunk.h"
+#include "gui/ui/TestResultsDialog.h"
+
+#include <QPlainTextEdit>
 
 #include <cstdio>
 #include <optional>
@@ -26,6 +29,20 @@ std::vector<ResolvedResult> spreadResults(const SnpGrid &grid)
         results.push_back({i % 10 != 9, row, grid.Cells(SnpColumn::Haplogroup, row)});
     }
     return results;
+}
+
+// The same results as a user pastes them, every fiftieth a name the index lacks, so that the
+// Other Names are searched too.
+QString pastedResults(const SnpGrid &grid, const std::vector<ResolvedResult> &results)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (i % 50 == 49)
+            names.append(QStringLiteral("NOSUCH%1+").arg(i));
+        else
+            names.append(grid.Cells(SnpColumn::Snp, results[i].row) + (results[i].positive ? u'+' : u'-'));
+    }
+    return names.join(u' ');
 }
 
 } // namespace
@@ -55,4 +72,16 @@ void MeasureTree(const Dataset &dataset, const Report &report)
     std::printf("%-8s tree of %d nodes; 500 spread results read as %s\n", qPrintable(dataset.name), tree->NodeCount(),
                 qPrintable(verdict.terminal.isNull() ? QStringLiteral("ambiguous") : verdict.terminal));
     std::fflush(stdout);
+
+    // What the Test Results dialog does each time the text stops changing: the list parsed,
+    // looked up, read in the tree and shown.
+    index.BuildTree(dataset.path);
+    TestResultsDialog dialog(index);
+    dialog.findChild<QPlainTextEdit *>(QStringLiteral("edResults"))->setPlainText(pastedResults(grid, results));
+    const Timing reading = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
+        watch.Start();
+        dialog.readResults();
+        watch.Stop();
+    });
+    report.AddTiming(dataset.name, QStringLiteral("results dialog 500"), reading);
 }

@@ -10,11 +10,7 @@
 #include "cli/Output.h"
 #include "cli/TableOutput.h"
 #include "core/index/SnpGrid.h"
-#include "core/lookup/HaplogroupRows.h"
-#include "core/lookup/IndexTree.h"
-#include "core/lookup/SnpLookup.h"
-#include "core/lookup/TerminalHaplogroup.h"
-#include "core/lookup/TreeTerminal.h"
+#include "core/lookup/ResultsReading.h"
 
 namespace {
 
@@ -38,20 +34,11 @@ class TerminalReport
 {
 public:
     TerminalReport(const SnpGrid &indexGrid, const IndexFacts &facts, const std::vector<TestResult> &results,
-                   const std::vector<ResolvedResult> &resolved, const TerminalVerdict &verdict)
-        : m_facts(facts), m_results(results), m_resolved(resolved), m_verdict(verdict)
+                   const ResultsReading &reading)
+        : m_facts(facts), m_results(results), m_resolved(reading.resolved), m_verdict(reading.verdict)
     {
-        if (verdict.terminal.isNull())
-            return;
-        if (facts.tree) {
-            for (const int row : facts.tree->RowsAt(facts.tree->NodeOfHaplogroup(verdict.terminal))) {
-                if (!facts.tree->RowIsAnnotated(row))
-                    m_snps.append(indexGrid.Cells(SnpColumn::Snp, row));
-            }
-        } else {
-            for (const int row : RowsOfHaplogroup(indexGrid, verdict.terminal))
-                m_snps.append(indexGrid.Cells(SnpColumn::Snp, row));
-        }
+        for (const int row : reading.definingRows)
+            m_snps.append(indexGrid.Cells(SnpColumn::Snp, row));
     }
 
     void writeJson(QString &text) const
@@ -167,23 +154,18 @@ void RunTerminal(const CommandLine &line, CommandOutput &output)
 void WriteTerminal(const SnpGrid &indexGrid, const IndexFacts &facts, const std::vector<TestResult> &results,
                    CommandOutput &output)
 {
+    const ResultsReading reading = ReadResultsInIndex(indexGrid, facts.tree, results);
     QStringList names;
     for (const TestResult &result : results)
         names.append(result.name);
-    const std::vector<SnpMatch> matches = LookUpSnps(indexGrid, names);
-    ReportLookups(names, matches, indexGrid, output);
-    std::vector<ResolvedResult> resolved;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const int row = matches[i].row;
-        resolved.push_back({results[i].positive, row, row > 0 ? indexGrid.Cells(SnpColumn::Haplogroup, row) : QString()});
-    }
-    const TerminalVerdict verdict = facts.tree ? FindTerminalInTree(*facts.tree, resolved) : FindTerminal(resolved);
+    ReportLookups(names, reading.matches, indexGrid, output);
+    const TerminalVerdict &verdict = reading.verdict;
     if (!verdict.ambiguous.isEmpty())
         PrintMessage(QStringLiteral("the results fit %1 alike").arg(verdict.ambiguous.join(QLatin1String(" and "))));
     else if (verdict.terminal.isNull())
         PrintMessage(QStringLiteral("no positive result was found in the index"));
 
-    const TerminalReport report(indexGrid, facts, results, resolved, verdict);
+    const TerminalReport report(indexGrid, facts, results, reading);
     Output &out = output.out;
     switch (output.format) {
     case OutputFormat::Table:

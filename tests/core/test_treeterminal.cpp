@@ -1,9 +1,7 @@
 #include "core/index/SnpGrid.h"
 #include "core/loaded/LoadedIndex.h"
 #include "core/lookup/IndexTree.h"
-#include "core/lookup/SnpLookup.h"
-#include "core/lookup/TestResults.h"
-#include "core/lookup/TreeTerminal.h"
+#include "core/lookup/ResultsReading.h"
 #include "core/lookup/TreeTrunk.h"
 #include "support/NumberFormats.h"
 
@@ -105,16 +103,7 @@ void TestTreeTerminal::findsTerminal()
     QFETCH(QStringList, unknown);
 
     const std::vector<TestResult> parsed = ParseTestResults(results).results;
-    QStringList names;
-    for (const TestResult &result : parsed)
-        names << result.name;
-    const std::vector<SnpMatch> matches = LookUpSnps(m_grid, names);
-    std::vector<ResolvedResult> resolved;
-    for (std::size_t i = 0; i < parsed.size(); ++i)
-        resolved.push_back({parsed[i].positive, matches[i].row,
-                            matches[i].row > 0 ? m_grid.Cells(SnpColumn::Haplogroup, matches[i].row) : QString()});
-
-    const TerminalVerdict verdict = FindTerminalInTree(*m_tree, resolved);
+    const TerminalVerdict verdict = ReadResultsInIndex(m_grid, m_tree.get(), parsed).verdict;
 
     QCOMPARE(verdict.terminal, terminal);
     QCOMPARE(verdict.terminal.isNull(), terminal.isNull());

@@ -32,6 +32,7 @@ inline constexpr char MMEditReset[] = "MMEditReset";
 inline constexpr char MMEditFind[] = "MMEditFind";
 inline constexpr char MMEditCopy[] = "MMEditCopy";
 inline constexpr char MMEditSettings[] = "MMEditSettings";
+inline constexpr char MMEditTestResults[] = "MMEditTestResults";
 inline constexpr char MMHelp[] = "MMHelp";
 inline constexpr char MMHelpContents[] = "MMHelpContents";
 inline constexpr char MMHelpAbout[] = "MMHelpAbout";
@@ -74,5 +75,17 @@ inline constexpr char lblChangeCounts[] = "lblChangeCounts";
 inline constexpr char edHaplogroup[] = "edHaplogroup";
 inline constexpr char tmsChanges[] = "tmsChanges";
 inline constexpr char bCopy[] = "bCopy";
+
+// The Test Results dialog; its Close button is bClose.
+inline constexpr char TTestResultsForm[] = "TTestResultsForm";
+inline constexpr char edResults[] = "edResults";
+inline constexpr char lblReadCounts[] = "lblReadCounts";
+inline constexpr char lblTerminal[] = "lblTerminal";
+inline constexpr char lblDefiningSnps[] = "lblDefiningSnps";
+inline constexpr char lblPath[] = "lblPath";
+inline constexpr char lblConflicts[] = "lblConflicts";
+inline constexpr char lblNotFound[] = "lblNotFound";
+inline constexpr char lblUnplaced[] = "lblUnplaced";
+inline constexpr char bLookUp[] = "bLookUp";
 
 } // namespace Controls

@@ -1,5 +1,7 @@
 #include "core/lookup/TestResults.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isSeparator(QChar c)
@@ -30,7 +32,7 @@ ParsedTestResults ParseTestResults(QStringView text)
         QStringView token = text.mid(start, i - start);
         if (token.size() == 1 && isSign(token.front())) {
             if (lastHasSign) {
-                parsed.error = QStringLiteral("the sign \"%1\" follows no name").arg(token.front());
+                parsed.error = QCoreApplication::translate("TestResults", "the sign \"%1\" follows no name").arg(token.front());
                 return parsed;
             }
             parsed.results.back().positive = token.front() == u'+';

@@ -31,6 +31,7 @@
 
 class CompareWindow;
 class HaplogroupTreePanel;
+class TestResultsDialog;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -43,8 +44,8 @@ class SnpGridView;
 // Tree shows it), and the main menu. Each command is one QAction, made in
 // MainWindowCommands.cpp; each command family has its file: MainWindowStartup.cpp,
 // MainWindowFile.cpp, MainWindowUpdate.cpp, MainWindowCompare.cpp, MainWindowLookup.cpp,
-// MainWindowKeys.cpp, MainWindowOutput.cpp, MainWindowSettings.cpp, MainWindowView.cpp and
-// MainWindowHelp.cpp.
+// MainWindowKeys.cpp, MainWindowOutput.cpp, MainWindowTestResults.cpp, MainWindowSettings.cpp,
+// MainWindowView.cpp and MainWindowHelp.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -132,10 +133,15 @@ private:
     void MakeColumnsReadOnly();
     void bringToFront(SnpGridView *grid);
     void lookUpSelectedRow(SnpGridView *grid);
+    // As if the SNP had been typed into the entry box and Enter pressed there.
+    void lookUpAsTyped(const QString &snp);
     void findNext();
     void bResetClick();
     void MMEditResetClick();
     void MMEditFindClick();
+
+    // Test results read into a terminal haplogroup.
+    void MMEditTestResultsClick();
 
     // Output commands.
     void MMFilePrintClick();
@@ -151,7 +157,6 @@ private:
     void showTreePanel(bool shown);
     void requestIndexTree();
     void showIndexTree();
-    void lookUpFromTree(const QString &snp);
 
     // Settings and help.
     void MMEditSettingsClick();
@@ -200,6 +205,7 @@ private:
     SnpGridView *m_tmsGridSNP = nullptr;
     HaplogroupTreePanel *m_treePanel = nullptr;
     CompareWindow *m_compareForm = nullptr;
+    TestResultsDialog *m_testResultsForm = nullptr;
     // Where the comparison window's filter starts: the haplogroup of the last SNP looked up.
     QString m_lastLookedUpHaplogroup;
 };

@@ -46,6 +46,7 @@ void MainWindow::createCommands()
     addCommand(edit, "MMEditFind", QStringLiteral("&Find SNP"), &MainWindow::MMEditFindClick);
     addOutputCommand(edit, "MMEditCopy", QStringLiteral("&Copy to clipboard"), &MainWindow::MMEditCopyClick);
     addCommand(edit, "MMEditSettings", QStringLiteral("&Settings"), &MainWindow::MMEditSettingsClick);
+    addCommand(edit, "MMEditTestResults", tr("&Test Results…"), &MainWindow::MMEditTestResultsClick);
 
     QMenu *view = addMenu("MMView", tr("&View"));
     m_MMViewTree = addCommand(view, "MMViewTree", tr("Haplogroup &Tree"), &MainWindow::MMViewTreeClick);

@@ -105,6 +105,12 @@ void MainWindow::lookUpSelectedRow(SnpGridView *grid)
     DoIt();
 }
 
+void MainWindow::lookUpAsTyped(const QString &snp)
+{
+    m_edSNP->setText(snp);
+    m_lookUpCommand->trigger();
+}
+
 void MainWindow::MMEditFindClick()
 {
     m_values.findText.clear();

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QLayout>
-#include <QLineEdit>
 
 void MainWindow::buildTreePanel()
 {
@@ -15,7 +14,7 @@ void MainWindow::buildTreePanel()
     m_treePanel->hide();
     // Taken only once announced, so the window never waits for the build.
     connect(this, &MainWindow::indexTreeBuilt, this, &MainWindow::showIndexTree);
-    connect(m_treePanel, &HaplogroupTreePanel::lookUpRequested, this, &MainWindow::lookUpFromTree);
+    connect(m_treePanel, &HaplogroupTreePanel::lookUpRequested, this, &MainWindow::lookUpAsTyped);
 }
 
 // Shown or hidden as the menu item is now checked, and remembered so for the next start.
@@ -60,11 +59,4 @@ const IndexTree *MainWindow::indexTree()
 void MainWindow::showIndexTree()
 {
     m_treePanel->setTree(m_loadedIndex.Tree());
-}
-
-// As if the SNP had been typed into the entry box and Enter pressed there.
-void MainWindow::lookUpFromTree(const QString &snp)
-{
-    m_edSNP->setText(snp);
-    m_lookUpCommand->trigger();
 }
