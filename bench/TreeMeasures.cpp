@@ -76,7 +76,7 @@ void MeasureTree(const Dataset &dataset, const Report &report)
     // What the Test Results dialog does each time the text stops changing: the list parsed,
     // looked up, read in the tree and shown.
     index.BuildTree(dataset.path);
-    TestResultsDialog dialog(index);
+    TestResultsDialog dialog(index.Grid(), [&index] { return index.Tree(); });
     dialog.findChild<QPlainTextEdit *>(QStringLiteral("edResults"))->setPlainText(pastedResults(grid, results));
     const Timing reading = TimeRepeated(dataset.runs, [&](Stopwatch &watch) {
         watch.Start();

@@ -62,6 +62,10 @@ private:
 void TestTestResultsDialog::initTestCase()
 {
     m_driven = std::make_unique<DrivenWindow>();
+    // Opening the dialog builds the tree, and the dialog reads its list again once it is built.
+    QSignalSpy treeBuilt(m_driven->window.get(), &MainWindow::indexTreeBuilt);
+    QVERIFY(openResults(*m_driven));
+    QVERIFY(treeBuilt.wait());
 }
 
 void TestTestResultsDialog::cleanupTestCase()
@@ -243,12 +247,12 @@ void TestTestResultsDialog::marksTreePanel()
     using Model = HaplogroupTreeModel;
     DrivenWindow driven;
     HaplogroupTreePanel *panel = driven.window->treePanel();
+    TestResultsDialog *dialog = openResults(driven);
+    QVERIFY(dialog);
     QTRY_VERIFY(panel->model());
     const auto marksOf = [panel](const char *haplogroup) {
         return int(panel->model()->marksOf(panel->model()->tree().NodeOfHaplogroup(QString::fromLatin1(haplogroup))));
     };
-    TestResultsDialog *dialog = openResults(driven);
-    QVERIFY(dialog);
     const ResultsForm form(dialog);
     form.box()->setPlainText(QStringLiteral("M269+ P312+ L21+ U106+ M343-"));
 

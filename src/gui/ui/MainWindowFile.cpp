@@ -66,8 +66,8 @@ void MainWindow::takeIndexRows(CsvLoader::LoadedRows &&rows)
 // What every load ends with, at start-up and by File | Open: the column titles and their
 // read-only marks, the form reset over the new index, its entry count, and its lookup index,
 // built on the side while the window shows it; a lookup waits for it if it must. The
-// haplogroup tree is built likewise when the tree panel shows it, else when first asked for,
-// so that a window without the panel holds no tree.
+// haplogroup tree is built likewise when the tree panel or the test results show it, else when
+// first asked for, so that a window without them holds no tree.
 void MainWindow::showLoadedIndex()
 {
     m_loadedIndexPath = StartupIndexPath(m_values.settings);
@@ -76,7 +76,7 @@ void MainWindow::showLoadedIndex()
     ResetForm();
     showEntryCount();
     m_loadedIndex.BuildLookupIndex();
-    if (m_MMViewTree->isChecked())
+    if (m_MMViewTree->isChecked() || m_testResultsForm)
         requestIndexTree();
 }
 

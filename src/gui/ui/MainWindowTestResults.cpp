@@ -8,7 +8,7 @@
 void MainWindow::MMEditTestResultsClick()
 {
     if (!m_testResultsForm) {
-        m_testResultsForm = new TestResultsDialog(m_loadedIndex, this);
+        m_testResultsForm = new TestResultsDialog(m_indexGrid, [this] { return indexTree(); }, this);
         // A list read against the index before a load is read again against the new one; the
         // tree panel, connected since the window was built, has taken the new tree by then.
         connect(this, &MainWindow::indexTreeBuilt, m_testResultsForm, &TestResultsDialog::readResults);
@@ -20,5 +20,7 @@ void MainWindow::MMEditTestResultsClick()
             activateWindow();
         });
     }
+    // The list is read in the tree: built while the user pastes, if nothing asked for it yet.
+    requestIndexTree();
     ShowModeless(m_testResultsForm);
 }

@@ -1,7 +1,6 @@
 #include "gui/ui/TestResultsDialog.h"
 
 #include "core/index/SnpGrid.h"
-#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/ResultsReading.h"
 
 #include <QFormLayout>
@@ -55,9 +54,11 @@ QString describe(const std::vector<TestResult> &results, const ResultsReading &r
 
 } // namespace
 
-TestResultsDialog::TestResultsDialog(const LoadedIndex &index, QWidget *parent)
+TestResultsDialog::TestResultsDialog(const SnpGrid &indexGrid, std::function<const IndexTree *()> indexTree,
+                                     QWidget *parent)
     : QDialog(parent)
-    , m_index(index)
+    , m_indexGrid(indexGrid)
+    , m_indexTree(std::move(indexTree))
 {
     setObjectName(QStringLiteral("TTestResultsForm"));
     setWindowTitle(tr("Test Results"));
@@ -132,8 +133,7 @@ void TestResultsDialog::readResults()
     }
 
     const std::vector<TestResult> &results = parsed.results;
-    const SnpGrid &grid = m_index.Grid();
-    const ResultsReading reading = ReadResultsInIndex(grid, m_index.Tree(), results);
+    const ResultsReading reading = ReadResultsInIndex(m_indexGrid, m_indexTree(), results);
     const TerminalVerdict &verdict = reading.verdict;
 
     const QLocale locale;
@@ -148,7 +148,7 @@ void TestResultsDialog::readResults()
         m_lblTerminal->setText(verdict.terminal.isNull() ? tr("none") : verdict.terminal);
     QStringList definingSnps;
     for (const int row : reading.definingRows)
-        definingSnps.append(grid.Cells(SnpColumn::Snp, row));
+        definingSnps.append(m_indexGrid.Cells(SnpColumn::Snp, row));
     m_lblDefiningSnps->setText(definingSnps.isEmpty() ? tr("none") : definingSnps.join(QLatin1String(", ")));
     m_lblPath->setText(describe(results, reading, verdict.path, false));
     m_lblConflicts->setText(describe(results, reading, verdict.conflicts, true));

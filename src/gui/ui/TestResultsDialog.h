@@ -5,9 +5,11 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
-class LoadedIndex;
+class IndexTree;
+class SnpGrid;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -23,7 +25,10 @@ class TestResultsDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit TestResultsDialog(const LoadedIndex &index, QWidget *parent = nullptr);
+    // Reads lists against the index grid and the tree that `indexTree` gives for it (null
+    // when there is none: the names alone are read then).
+    TestResultsDialog(const SnpGrid &indexGrid, std::function<const IndexTree *()> indexTree,
+                      QWidget *parent = nullptr);
 
     // Reads the list against the index as it now is; the window calls it once the tree of a
     // newly loaded index is built.
@@ -41,7 +46,8 @@ protected:
 private:
     void showNoReading(const QString &status);
 
-    const LoadedIndex &m_index;
+    const SnpGrid &m_indexGrid;
+    std::function<const IndexTree *()> m_indexTree;
     QTimer m_readDelay;
     QString m_firstSnp;
 
