@@ -111,6 +111,7 @@ private slots:
     void copyShownRows();
     void sortByColumn();
     void unloadableFile();
+    void mainWindowClosedWhileComparing();
 };
 
 void TestCompareWindow::countsAndChanges()
@@ -260,6 +261,18 @@ void TestCompareWindow::unloadableFile()
     QVERIFY(shown.window->menuBar()->isEnabled());
     QVERIFY(shown.window->centralWidget()->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// The main window goes, and its index with it, while a comparison still reads that index.
+void TestCompareWindow::mainWindowClosedWhileComparing()
+{
+    Comparison shown;
+    shown.dialogs.script.openFileAnswers = {QStringLiteral(KELV_BUNDLED_INDEX)};
+    trigger(*shown.window, Controls::MMFileCompare);
+    auto *compare = shown.control<CompareWindow>(Controls::TCompareForm);
+    QVERIFY(compare);
+    QVERIFY(compare->isComparing());
+    shown.window.reset();
 }
 
 QTEST_MAIN(TestCompareWindow)
