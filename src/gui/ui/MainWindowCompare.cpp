@@ -18,6 +18,11 @@ void MainWindow::MMFileCompareClick()
     const QString path = Dialogs::OpenFile(this, request);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    showChangesFrom(path);
+}
+
+void MainWindow::showChangesFrom(const QString &path)
+{
     if (!m_compareForm) {
         m_compareForm = new CompareWindow(m_indexGrid, this);
         // The comparison reads the loaded index on a worker: nothing may load another meanwhile.
