@@ -82,16 +82,16 @@ void TestChangeFilter::underHaplogroup()
     QFETCH(QStringList, kept);
 
     const HaplogroupAtOrBelow rule = byTree ? HaplogroupAtOrBelow(LiesAtOrBelow) : HaplogroupAtOrBelow(BeginsWithHaplogroup);
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, allRows(), haplogroup, rule)), kept);
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), allRows(), haplogroup, rule)), kept);
 }
 
 void TestChangeFilter::keepsTheOrderGiven()
 {
     // Only the rows given are looked at, in their order: the window filters its sorted list.
     const std::vector<int> rows{6, 0, 7, 1, 4};
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, rows, u"R1b1a2", BeginsWithHaplogroup)),
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), rows, u"R1b1a2", BeginsWithHaplogroup)),
              (QStringList{"U106", "Z290", "L21"}));
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, rows, u"", BeginsWithHaplogroup)),
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), rows, u"", BeginsWithHaplogroup)),
              (QStringList{"U106", "Z290", "V1", "M173", "L21"}));
 }
 

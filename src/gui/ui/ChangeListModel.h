@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lookup/ChangeFilter.h"
+#include "core/lookup/ChangeHaplogroups.h"
 #include "core/lookup/ChangeTable.h"
 
 #include <QAbstractTableModel>
@@ -18,8 +19,9 @@ public:
     // `atOrBelow` says which haplogroups lie under the filter's.
     explicit ChangeListModel(HaplogroupAtOrBelow atOrBelow, QObject *parent = nullptr);
 
-    // Shows new changes, sorted as before and narrowed by the same haplogroup.
-    void setChanges(std::vector<IndexChange> changes);
+    // Shows new changes, sorted as before and narrowed by the same haplogroup; `haplogroups`
+    // are those of the changes.
+    void setChanges(std::vector<IndexChange> changes, ChangeHaplogroups haplogroups);
     // Empties the list and hands over the changes it showed.
     std::vector<IndexChange> takeChanges();
     void setHaplogroupFilter(const QString &haplogroup);
@@ -39,6 +41,7 @@ private:
     void narrowRows();
 
     std::vector<IndexChange> m_changes;
+    ChangeHaplogroups m_haplogroups;
     std::vector<int> m_ordered;
     std::vector<int> m_shown;
     QString m_haplogroup;

@@ -105,7 +105,9 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
         try {
             LoadedIndex other;
             other.Load(path, wordWrap, format);
-            comparison->changes = DiffIndexes(other.Grid(), loadedIndex);
+            std::vector<IndexChange> changes = DiffIndexes(other.Grid(), loadedIndex);
+            comparison->haplogroups = ChangeHaplogroups(changes);
+            comparison->changes = std::move(changes);
         } catch (const KelvError &error) {
             comparison->error = error.message();
         } catch (const std::bad_alloc &) {
@@ -118,7 +120,7 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
 void CompareWindow::showComparison()
 {
     const std::shared_ptr<Comparison> comparison = m_watcher.result();
-    m_model->setChanges(std::move(comparison->changes));
+    m_model->setChanges(std::move(comparison->changes), std::move(comparison->haplogroups));
     m_pbComparing->hide();
     m_busy.reset();
     emit comparingChanged(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lookup/ChangeHaplogroups.h"
 #include "core/lookup/IndexDiff.h"
 #include "core/text/NumberFormat.h"
 #include "gui/ui/BusyCursor.h"
@@ -46,6 +47,7 @@ private:
     struct Comparison
     {
         std::vector<IndexChange> changes;
+        ChangeHaplogroups haplogroups;
         QString error;
     };
 
