@@ -4,7 +4,7 @@
 #include "core/index/SnpGrid.h"
 #include "core/loaded/LoadedIndex.h"
 #include "core/lookup/ChangeTable.h"
-#include "core/lookup/DownstreamList.h"
+#include "core/lookup/TreeAtOrBelow.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/ui/ChangeListModel.h"
 
@@ -22,11 +22,15 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-CompareWindow::CompareWindow(const SnpGrid &loadedIndex, QWidget *parent)
+CompareWindow::CompareWindow(const LoadedIndex &loadedIndex, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_loadedIndex(loadedIndex)
-    // The text rule until the haplogroup tree is read from the index; the tree's rule plugs in here.
-    , m_model(new ChangeListModel(BeginsWithHaplogroup, this))
+    // The tree of the index loaded now, whichever that is when the filter changes.
+    , m_model(new ChangeListModel(
+          [&loadedIndex](QStringView lower, QStringView upper) {
+              return AtOrBelowInTree(loadedIndex.Tree(), lower, upper);
+          },
+          this))
 {
     setObjectName(QStringLiteral("TCompareForm"));
     setWindowTitle(tr("What changed"));
@@ -98,7 +102,7 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     // The last list goes with the worker: freeing millions of texts would hold up the window.
     auto shownBefore = std::make_shared<std::vector<IndexChange>>(m_model->takeChanges());
     emit comparingChanged(true);
-    const SnpGrid &loadedIndex = m_loadedIndex;
+    const SnpGrid &loadedIndex = m_loadedIndex.Grid();
     m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, shownBefore] {
         std::vector<IndexChange>().swap(*shownBefore);
         auto comparison = std::make_shared<Comparison>();

@@ -17,12 +17,12 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class LoadedIndex;
 class QTableView;
-class SnpGrid;
 
 // What changed from another index file to the loaded index: the SNPs added, removed and moved,
-// their counts above the list, a box that narrows the list to the changes under a haplogroup,
-// and Copy for the rows shown. The other file is loaded and compared on a worker, so that the
+// their counts above the list, a box that narrows the list to the changes under a haplogroup
+// (by the loaded index's tree, see AtOrBelowInTree), and Copy for the rows shown. The other file is loaded and compared on a worker, so that the
 // window keeps painting however large the indexes are; the loaded index must not change
 // meanwhile, which comparingChanged lets the owner ensure.
 class CompareWindow : public QWidget
@@ -30,7 +30,7 @@ class CompareWindow : public QWidget
     Q_OBJECT
 
 public:
-    CompareWindow(const SnpGrid &loadedIndex, QWidget *parent = nullptr);
+    CompareWindow(const LoadedIndex &loadedIndex, QWidget *parent = nullptr);
     ~CompareWindow() override;
 
     // Loads the file and compares it with the loaded index on the worker, the list then
@@ -55,7 +55,7 @@ private:
     void showCounts();
     void copyShownRows();
 
-    const SnpGrid &m_loadedIndex;
+    const LoadedIndex &m_loadedIndex;
     ChangeListModel *m_model = nullptr;
     // Shared, so that taking the result from the worker copies no list.
     QFutureWatcher<std::shared_ptr<Comparison>> m_watcher;
