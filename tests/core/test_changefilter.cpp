@@ -1,5 +1,5 @@
-// Narrowing the changes between two indexes to those under a haplogroup, by the text rule the
-// window uses today and by the tree's reading of the names, which plugs into the same filter.
+// Narrowing the changes between two indexes to those under a haplogroup, by the text rule and
+// by the reading of the names alone; the tree's reading is tested with the tree.
 #include "core/lookup/ChangeFilter.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/HaplogroupTree.h"
@@ -81,7 +81,7 @@ void TestChangeFilter::underHaplogroup()
     QFETCH(bool, byTree);
     QFETCH(QStringList, kept);
 
-    const HaplogroupAtOrBelow rule = byTree ? HaplogroupAtOrBelow(LiesAtOrBelow) : HaplogroupAtOrBelow(BeginsWithHaplogroup);
+    const HaplogroupsAtOrBelow rule = EachAtOrBelow(byTree ? LiesAtOrBelow : BeginsWithHaplogroup);
     QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), allRows(), haplogroup, rule)), kept);
 }
 
@@ -89,9 +89,9 @@ void TestChangeFilter::keepsTheOrderGiven()
 {
     // Only the rows given are looked at, in their order: the window filters its sorted list.
     const std::vector<int> rows{6, 0, 7, 1, 4};
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), rows, u"R1b1a2", BeginsWithHaplogroup)),
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), rows, u"R1b1a2", EachAtOrBelow(BeginsWithHaplogroup))),
              (QStringList{"U106", "Z290", "L21"}));
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), rows, u"", BeginsWithHaplogroup)),
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), rows, u"", EachAtOrBelow(BeginsWithHaplogroup))),
              (QStringList{"U106", "Z290", "V1", "M173", "L21"}));
 }
 

@@ -110,6 +110,7 @@ private slots:
     void filterByHaplogroup();
     void filterFollowsTheTree_data();
     void filterFollowsTheTree();
+    void filterAfterTheIndexChanges();
     void filterStartsFromLastLookup();
     void copyShownRows();
     void sortByColumn();
@@ -213,6 +214,21 @@ void TestCompareWindow::filterFollowsTheTree()
     QVERIFY(compare);
     QTest::keyClicks(shown.in<QLineEdit>(compare, Controls::edHaplogroup), haplogroup);
     QCOMPARE(snpsShown(compare), snps);
+}
+
+// A list shown before File | Open loads another index is narrowed by the tree of that index.
+void TestCompareWindow::filterAfterTheIndexChanges()
+{
+    Comparison shown(kTreeIndex);
+    CompareWindow *compare = shown.compareWith(kLoadedIndex);
+    QVERIFY(compare);
+    shown.dialogs.script.openFileAnswers = {kLoadedIndex};
+    trigger(*shown.window, Controls::MMFileOpen);
+    QCOMPARE(statusText(*shown.window), QStringLiteral("small-index.csv:       4 entries"));
+
+    QTest::keyClicks(shown.in<QLineEdit>(compare, Controls::edHaplogroup), QStringLiteral("P1"));
+    QCOMPARE(snpsShown(compare), (QStringList{"DF13", "INV1", "M173", "M207", "M242", "M343", "M45", "P312", "PRIV1",
+                                              "TIL1", "U106", "L21", "SNP-A1", "Z290"}));
 }
 
 void TestCompareWindow::filterStartsFromLastLookup()

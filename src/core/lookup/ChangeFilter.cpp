@@ -1,15 +1,22 @@
 #include "core/lookup/ChangeFilter.h"
 
+HaplogroupsAtOrBelow EachAtOrBelow(HaplogroupAtOrBelow atOrBelow)
+{
+    return [atOrBelow = std::move(atOrBelow)](const std::vector<QStringView> &haplogroups, QStringView upper) {
+        std::vector<char> under(haplogroups.size());
+        for (std::size_t i = 0; i < haplogroups.size(); ++i)
+            under[i] = atOrBelow(haplogroups[i], upper);
+        return under;
+    };
+}
+
 std::vector<int> ChangesUnderHaplogroup(const ChangeHaplogroups &haplogroups, const std::vector<int> &rows,
-                                        QStringView haplogroup, const HaplogroupAtOrBelow &atOrBelow)
+                                        QStringView haplogroup, const HaplogroupsAtOrBelow &atOrBelow)
 {
     const QStringView upper = haplogroup.trimmed();
     if (upper.isEmpty())
         return rows;
-    const std::vector<QStringView> &texts = haplogroups.Texts();
-    std::vector<char> under(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        under[i] = atOrBelow(texts[i], upper);
+    const std::vector<char> under = atOrBelow(haplogroups.Texts(), upper);
     const auto isUnder = [&under](int position) {
         return position != ChangeHaplogroups::kNone && under[std::size_t(position)];
     };

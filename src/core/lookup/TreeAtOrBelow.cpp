@@ -25,3 +25,24 @@ bool AtOrBelowInTree(const IndexTree *tree, QStringView lower, QStringView upper
         return BeginsWithHaplogroup(lower, upper);
     return tree->IsAtOrBelow(PlaceInTree(*tree, lower), upperNode);
 }
+
+std::vector<int> PlacesInTree(const IndexTree &tree, const std::vector<QStringView> &haplogroups)
+{
+    std::vector<int> places;
+    places.reserve(haplogroups.size());
+    for (const QStringView haplogroup : haplogroups)
+        places.push_back(PlaceInTree(tree, haplogroup));
+    return places;
+}
+
+std::vector<char> PlacedAtOrBelow(const IndexTree &tree, const std::vector<int> &places,
+                                  const std::vector<QStringView> &haplogroups, QStringView upper)
+{
+    std::vector<char> under(haplogroups.size());
+    const int upperNode = tree.NodeOfHaplogroup(upper);
+    for (std::size_t i = 0; i < haplogroups.size(); ++i) {
+        under[i] = upperNode == IndexTree::kNoNode ? BeginsWithHaplogroup(haplogroups[i], upper)
+                                                   : tree.IsAtOrBelow(places[i], upperNode);
+    }
+    return under;
+}

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <vector>
+
 class IndexTree;
 
 // Where a haplogroup stands in the tree: its own node where it has one (an annotation taken
@@ -16,3 +18,10 @@ int PlaceInTree(const IndexTree &tree, QStringView haplogroup);
 // all of R1b while P10 does not; otherwise, and without a tree, by the text rule
 // (BeginsWithHaplogroup).
 bool AtOrBelowInTree(const IndexTree *tree, QStringView lower, QStringView upper);
+
+// The places of many haplogroups, worked out once: placing one takes a few look-ups, and a
+// filter asks about all of them again for every haplogroup typed.
+std::vector<int> PlacesInTree(const IndexTree &tree, const std::vector<QStringView> &haplogroups);
+// AtOrBelowInTree for each of the haplogroups, whose places in the tree are given.
+std::vector<char> PlacedAtOrBelow(const IndexTree &tree, const std::vector<int> &places,
+                                  const std::vector<QStringView> &haplogroups, QStringView upper);

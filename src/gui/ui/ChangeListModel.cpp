@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-ChangeListModel::ChangeListModel(HaplogroupAtOrBelow atOrBelow, QObject *parent)
+ChangeListModel::ChangeListModel(HaplogroupsAtOrBelow atOrBelow, QObject *parent)
     : QAbstractTableModel(parent)
     , m_atOrBelow(std::move(atOrBelow))
 {

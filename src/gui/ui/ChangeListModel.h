@@ -17,7 +17,7 @@ class ChangeListModel : public QAbstractTableModel
 
 public:
     // `atOrBelow` says which haplogroups lie under the filter's.
-    explicit ChangeListModel(HaplogroupAtOrBelow atOrBelow, QObject *parent = nullptr);
+    explicit ChangeListModel(HaplogroupsAtOrBelow atOrBelow, QObject *parent = nullptr);
 
     // Shows new changes, sorted as before and narrowed by the same haplogroup; `haplogroups`
     // are those of the changes.
@@ -45,7 +45,7 @@ private:
     std::vector<int> m_ordered;
     std::vector<int> m_shown;
     QString m_haplogroup;
-    HaplogroupAtOrBelow m_atOrBelow;
+    HaplogroupsAtOrBelow m_atOrBelow;
     // Until a column is chosen, the changes keep the comparison's order.
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

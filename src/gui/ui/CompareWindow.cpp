@@ -25,10 +25,9 @@
 CompareWindow::CompareWindow(const LoadedIndex &loadedIndex, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_loadedIndex(loadedIndex)
-    // The tree of the index loaded now, whichever that is when the filter changes.
     , m_model(new ChangeListModel(
-          [&loadedIndex](QStringView lower, QStringView upper) {
-              return AtOrBelowInTree(loadedIndex.Tree(), lower, upper);
+          [this](const std::vector<QStringView> &haplogroups, QStringView upper) {
+              return haplogroupsUnder(haplogroups, upper);
           },
           this))
 {
@@ -81,6 +80,10 @@ CompareWindow::CompareWindow(const LoadedIndex &loadedIndex, QWidget *parent)
         showCounts();
     });
     connect(m_bCopy, &QPushButton::clicked, this, &CompareWindow::copyShownRows);
+    connect(&loadedIndex.Grid(), &SnpGrid::rowsAboutToChange, this, [this] {
+        m_placedIn = nullptr;
+        m_places.clear();
+    });
     connect(&m_watcher, &QFutureWatcher<std::shared_ptr<Comparison>>::finished, this, &CompareWindow::showComparison);
 }
 
@@ -103,7 +106,11 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     auto shownBefore = std::make_shared<std::vector<IndexChange>>(m_model->takeChanges());
     emit comparingChanged(true);
     const SnpGrid &loadedIndex = m_loadedIndex.Grid();
-    m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, shownBefore] {
+    // The tree stays as it is while the comparison runs: nothing loads an index meanwhile.
+    m_placedIn = m_loadedIndex.Tree();
+    m_places.clear();
+    const IndexTree *tree = m_placedIn;
+    m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, tree, shownBefore] {
         std::vector<IndexChange>().swap(*shownBefore);
         auto comparison = std::make_shared<Comparison>();
         try {
@@ -111,6 +118,8 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
             other.Load(path, wordWrap, format);
             std::vector<IndexChange> changes = DiffIndexes(other.Grid(), loadedIndex);
             comparison->haplogroups = ChangeHaplogroups(changes);
+            if (tree)
+                comparison->places = PlacesInTree(*tree, comparison->haplogroups.Texts());
             comparison->changes = std::move(changes);
         } catch (const KelvError &error) {
             comparison->error = error.message();
@@ -124,6 +133,7 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
 void CompareWindow::showComparison()
 {
     const std::shared_ptr<Comparison> comparison = m_watcher.result();
+    m_places = std::move(comparison->places);
     m_model->setChanges(std::move(comparison->changes), std::move(comparison->haplogroups));
     m_pbComparing->hide();
     m_busy.reset();
@@ -134,6 +144,17 @@ void CompareWindow::showComparison()
         return;
     }
     showCounts();
+}
+
+// By the loaded index's tree, asked of the places worked out with the comparison while that
+// tree lasts; of the tree loaded since, haplogroup by haplogroup, once the index has changed.
+std::vector<char> CompareWindow::haplogroupsUnder(const std::vector<QStringView> &haplogroups, QStringView upper) const
+{
+    if (m_placedIn && m_places.size() == haplogroups.size())
+        return PlacedAtOrBelow(*m_placedIn, m_places, haplogroups, upper);
+    const IndexTree *tree = m_loadedIndex.Tree();
+    return EachAtOrBelow([tree](QStringView lower, QStringView upper) { return AtOrBelowInTree(tree, lower, upper); })(
+        haplogroups, upper);
 }
 
 void CompareWindow::showCounts()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ChangeListModel;
+class IndexTree;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -48,15 +49,22 @@ private:
     {
         std::vector<IndexChange> changes;
         ChangeHaplogroups haplogroups;
+        // The places of the haplogroups in the loaded index's tree; empty without a tree.
+        std::vector<int> places;
         QString error;
     };
 
     void showComparison();
+    std::vector<char> haplogroupsUnder(const std::vector<QStringView> &haplogroups, QStringView upper) const;
     void showCounts();
     void copyShownRows();
 
     const LoadedIndex &m_loadedIndex;
     ChangeListModel *m_model = nullptr;
+    // The tree the shown haplogroups were placed in, with their places; null once the loaded
+    // index changes, which drops that tree.
+    const IndexTree *m_placedIn = nullptr;
+    std::vector<int> m_places;
     // Shared, so that taking the result from the worker copies no list.
     QFutureWatcher<std::shared_ptr<Comparison>> m_watcher;
     std::optional<BusyCursor> m_busy;
