@@ -2,40 +2,12 @@
 // the text rule on a small index whose tree stands on a trunk: the two part where the trunk
 // places a haplogroup away from its name (R under P1), where a name only looks like a level
 // (R1b1a20 beside R1b1a2), and where a text merely begins alike ("Removed from R").
-#include "core/loaded/LoadedIndex.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/IndexTree.h"
 #include "core/lookup/TreeAtOrBelow.h"
-#include "support/FixtureFiles.h"
-#include "support/NumberFormats.h"
+#include "support/TreeFixture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// The tree fixture loaded with its trunk beside it, and its tree built as after every load.
-struct FixtureTree
-{
-    QTemporaryDir folder;
-    LoadedIndex loaded;
-    const IndexTree *tree = nullptr;
-
-    FixtureTree()
-    {
-        const QString index = writeFixture(folder, readBytes(QStringLiteral(KELV_TEST_DATA_DIR "/tree-index.csv")),
-                                           QStringLiteral("tree-index.csv"));
-        writeFixture(folder, readBytes(QStringLiteral(KELV_TEST_DATA_DIR "/tree-index.trunk.tsv")),
-                     QStringLiteral("tree-index.trunk.tsv"));
-        loaded.Load(index, false, english());
-        loaded.BuildTree(index);
-        tree = loaded.Tree();
-        if (!tree)
-            qFatal("no tree built");
-    }
-};
-
-} // namespace
 
 class TestTreeAtOrBelow : public QObject
 {
@@ -83,7 +55,7 @@ void TestTreeAtOrBelow::atOrBelow()
     QFETCH(bool, byTree);
     QFETCH(bool, byText);
 
-    const FixtureTree fixture;
+    const TreeFixture fixture;
     QCOMPARE(AtOrBelowInTree(fixture.tree, lower, upper), byTree);
     QCOMPARE(BeginsWithHaplogroup(lower, upper), byText);
 }
@@ -108,7 +80,7 @@ void TestTreeAtOrBelow::placesHaplogroupsTheTreeLacks()
     QFETCH(QString, haplogroup);
     QFETCH(QString, place);
 
-    const FixtureTree fixture;
+    const TreeFixture fixture;
     QCOMPARE(fixture.tree->Name(PlaceInTree(*fixture.tree, haplogroup)), place);
 }
 
