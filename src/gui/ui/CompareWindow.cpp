@@ -116,11 +116,13 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
         try {
             LoadedIndex other;
             other.Load(path, wordWrap, format);
+            // Taken together at the end: the haplogroups view the changes' texts.
             std::vector<IndexChange> changes = DiffIndexes(other.Grid(), loadedIndex);
-            comparison->haplogroups = ChangeHaplogroups(changes);
-            if (tree)
-                comparison->places = PlacesInTree(*tree, comparison->haplogroups.Texts());
+            ChangeHaplogroups haplogroups(changes);
+            std::vector<int> places = tree ? PlacesInTree(*tree, haplogroups.Texts()) : std::vector<int>();
             comparison->changes = std::move(changes);
+            comparison->haplogroups = std::move(haplogroups);
+            comparison->places = std::move(places);
         } catch (const KelvError &error) {
             comparison->error = error.message();
         } catch (const std::bad_alloc &) {
