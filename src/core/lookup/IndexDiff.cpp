@@ -166,8 +166,8 @@ std::vector<IndexChange> DiffIndexes(const SnpGrid &oldGrid, const SnpGrid &newG
         rows.newRow = row;
         const QStringView newHaplogroup = newGrid.CellView(SnpColumn::Haplogroup, row);
         if (rows.oldRow == 0) {
-            added.push_back(
-                {NameStart(name), {IndexChange::Kind::Added, name.toString(), QString(), haplogroups.of(newHaplogroup)}});
+            added.push_back({NameStart(name),
+                             {IndexChange::Kind::Added, name.toString(), QString(), haplogroups.of(newHaplogroup)}});
             return;
         }
         const QStringView oldHaplogroup = oldGrid.CellView(SnpColumn::Haplogroup, rows.oldRow);

@@ -14,18 +14,19 @@
 
 class ChangeListModel;
 class IndexTree;
+class LoadedIndex;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class LoadedIndex;
 class QTableView;
 
 // What changed from another index file to the loaded index: the SNPs added, removed and moved,
 // their counts above the list, a box that narrows the list to the changes under a haplogroup
-// (by the loaded index's tree, see AtOrBelowInTree), and Copy for the rows shown. The other file is loaded and compared on a worker, so that the
-// window keeps painting however large the indexes are; the loaded index must not change
-// meanwhile, which comparingChanged lets the owner ensure.
+// (by the loaded index's tree, see AtOrBelowInTree), and Copy for the rows shown. The other
+// file is loaded and compared on a worker, so that the window keeps painting however large
+// the indexes are; the loaded index must not change meanwhile, which comparingChanged lets the
+// owner ensure.
 class CompareWindow : public QWidget
 {
     Q_OBJECT
