@@ -4,6 +4,7 @@
 #include "core/index/SnpGrid.h"
 #include "core/loaded/LoadedIndex.h"
 #include "core/lookup/ChangeTable.h"
+#include "core/lookup/DownstreamList.h"
 #include "core/lookup/TreeAtOrBelow.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/ui/ChangeListModel.h"
@@ -22,9 +23,11 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-CompareWindow::CompareWindow(const LoadedIndex &loadedIndex, QWidget *parent)
+CompareWindow::CompareWindow(const LoadedIndex &loadedIndex, std::function<const IndexTree *()> indexTree,
+                             QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_loadedIndex(loadedIndex)
+    , m_indexTree(std::move(indexTree))
     , m_model(new ChangeListModel(
           [this](const std::vector<QStringView> &haplogroups, QStringView upper) {
               return haplogroupsUnder(haplogroups, upper);
@@ -106,8 +109,9 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     auto shownBefore = std::make_shared<std::vector<IndexChange>>(m_model->takeChanges());
     emit comparingChanged(true);
     const SnpGrid &loadedIndex = m_loadedIndex.Grid();
-    // The tree stays as it is while the comparison runs: nothing loads an index meanwhile.
-    m_placedIn = m_loadedIndex.Tree();
+    // A tree built, or being built, is placed in on the worker; it stays as it is while the
+    // comparison runs, as nothing loads an index meanwhile. Else the first filter builds one.
+    m_placedIn = m_loadedIndex.TreeBuildStarted() ? m_loadedIndex.Tree() : nullptr;
     m_places.clear();
     const IndexTree *tree = m_placedIn;
     m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, tree, shownBefore] {
@@ -148,15 +152,19 @@ void CompareWindow::showComparison()
     showCounts();
 }
 
-// By the loaded index's tree, asked of the places worked out with the comparison while that
-// tree lasts; of the tree loaded since, haplogroup by haplogroup, once the index has changed.
-std::vector<char> CompareWindow::haplogroupsUnder(const std::vector<QStringView> &haplogroups, QStringView upper) const
+// By the loaded index's tree, asked of the haplogroups' places in it, which are worked out once
+// for each list and tree; by text when there is no tree.
+std::vector<char> CompareWindow::haplogroupsUnder(const std::vector<QStringView> &haplogroups, QStringView upper)
 {
-    if (m_placedIn && m_places.size() == haplogroups.size())
-        return PlacedAtOrBelow(*m_placedIn, m_places, haplogroups, upper);
-    const IndexTree *tree = m_loadedIndex.Tree();
-    return EachAtOrBelow([tree](QStringView lower, QStringView upper) { return AtOrBelowInTree(tree, lower, upper); })(
-        haplogroups, upper);
+    if (haplogroups.empty())
+        return {};
+    if (!m_placedIn || m_places.size() != haplogroups.size()) {
+        m_placedIn = m_indexTree();
+        if (!m_placedIn)
+            return EachAtOrBelow(BeginsWithHaplogroup)(haplogroups, upper);
+        m_places = PlacesInTree(*m_placedIn, haplogroups);
+    }
+    return PlacedAtOrBelow(*m_placedIn, m_places, haplogroups, upper);
 }
 
 void CompareWindow::showCounts()

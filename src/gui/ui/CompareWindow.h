@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,7 +33,9 @@ class CompareWindow : public QWidget
     Q_OBJECT
 
 public:
-    CompareWindow(const LoadedIndex &loadedIndex, QWidget *parent = nullptr);
+    // `indexTree` gives the loaded index's haplogroup tree, building it if need be, or null.
+    CompareWindow(const LoadedIndex &loadedIndex, std::function<const IndexTree *()> indexTree,
+                  QWidget *parent = nullptr);
     ~CompareWindow() override;
 
     // Loads the file and compares it with the loaded index on the worker, the list then
@@ -50,20 +53,21 @@ private:
     {
         std::vector<IndexChange> changes;
         ChangeHaplogroups haplogroups;
-        // The places of the haplogroups in the loaded index's tree; empty without a tree.
+        // The places of the haplogroups in the loaded index's tree, where it was built before.
         std::vector<int> places;
         QString error;
     };
 
     void showComparison();
-    std::vector<char> haplogroupsUnder(const std::vector<QStringView> &haplogroups, QStringView upper) const;
+    std::vector<char> haplogroupsUnder(const std::vector<QStringView> &haplogroups, QStringView upper);
     void showCounts();
     void copyShownRows();
 
     const LoadedIndex &m_loadedIndex;
+    std::function<const IndexTree *()> m_indexTree;
     ChangeListModel *m_model = nullptr;
-    // The tree the shown haplogroups were placed in, with their places; null once the loaded
-    // index changes, which drops that tree.
+    // The tree the shown haplogroups were placed in, with their places; null until they are
+    // placed, and again once the loaded index changes, which drops that tree.
     const IndexTree *m_placedIn = nullptr;
     std::vector<int> m_places;
     // Shared, so that taking the result from the worker copies no list.

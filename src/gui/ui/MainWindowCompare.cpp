@@ -24,7 +24,7 @@ void MainWindow::MMFileCompareClick()
 void MainWindow::showChangesFrom(const QString &path)
 {
     if (!m_compareForm) {
-        m_compareForm = new CompareWindow(m_loadedIndex, this);
+        m_compareForm = new CompareWindow(m_loadedIndex, [this] { return indexTree(); }, this);
         // The comparison reads the loaded index on a worker: nothing may load another meanwhile.
         connect(m_compareForm, &CompareWindow::comparingChanged, this, [this](bool comparing) {
             menuBar()->setEnabled(!comparing);
