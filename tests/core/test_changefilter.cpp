@@ -1,5 +1,6 @@
-// Narrowing the changes between two indexes to those under a haplogroup, by the text rule the
-// window uses today and by the tree's reading of the names, which plugs into the same filter.
+// Narrowing the changes between two indexes to those under a haplogroup, by the text rule and
+// by the reading of the names alone; the tree's reading is tested with the tree.
+#include "core/index/SnpGrid.h"
 #include "core/lookup/ChangeFilter.h"
 #include "core/lookup/DownstreamList.h"
 #include "core/lookup/HaplogroupTree.h"
@@ -49,6 +50,7 @@ private slots:
     void underHaplogroup_data();
     void underHaplogroup();
     void keepsTheOrderGiven();
+    void eachHaplogroupOfAComparisonOnce();
 };
 
 void TestChangeFilter::underHaplogroup_data()
@@ -81,18 +83,41 @@ void TestChangeFilter::underHaplogroup()
     QFETCH(bool, byTree);
     QFETCH(QStringList, kept);
 
-    const HaplogroupAtOrBelow rule = byTree ? HaplogroupAtOrBelow(LiesAtOrBelow) : HaplogroupAtOrBelow(BeginsWithHaplogroup);
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, allRows(), haplogroup, rule)), kept);
+    const HaplogroupsAtOrBelow rule = EachAtOrBelow(byTree ? LiesAtOrBelow : BeginsWithHaplogroup);
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(ChangeHaplogroups(kChanges), allRows(), haplogroup, rule)), kept);
 }
 
 void TestChangeFilter::keepsTheOrderGiven()
 {
     // Only the rows given are looked at, in their order: the window filters its sorted list.
     const std::vector<int> rows{6, 0, 7, 1, 4};
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, rows, u"R1b1a2", BeginsWithHaplogroup)),
-             (QStringList{"U106", "Z290", "L21"}));
-    QCOMPARE(namesOf(ChangesUnderHaplogroup(kChanges, rows, u"", BeginsWithHaplogroup)),
+    const ChangeHaplogroups haplogroups(kChanges);
+    const HaplogroupsAtOrBelow byText = EachAtOrBelow(BeginsWithHaplogroup);
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(haplogroups, rows, u"R1b1a2", byText)), (QStringList{"U106", "Z290", "L21"}));
+    QCOMPARE(namesOf(ChangesUnderHaplogroup(haplogroups, rows, u"", byText)),
              (QStringList{"U106", "Z290", "V1", "M173", "L21"}));
+}
+
+// A comparison names each haplogroup once among the distinct ones, however many changes and
+// rows name it, so that the filter asks about it once.
+void TestChangeFilter::eachHaplogroupOfAComparisonOnce()
+{
+    SnpGrid older;
+    older.SetRowCount(4);
+    SnpGrid newer;
+    newer.SetRowCount(4);
+    const char16_t *oldRows[][2] = {{u"A1", u"R1b"}, {u"A2", u"R1b"}, {u"A3", u"J2"}};
+    const char16_t *newRows[][2] = {{u"A1", u"J2"}, {u"B1", u"R1b"}, {u"B2", u"J2"}};
+    for (int row = 1; row < 4; ++row) {
+        older.SetCells(SnpColumn::Snp, row, QStringView(oldRows[row - 1][0]));
+        older.SetCells(SnpColumn::Haplogroup, row, QStringView(oldRows[row - 1][1]));
+        newer.SetCells(SnpColumn::Snp, row, QStringView(newRows[row - 1][0]));
+        newer.SetCells(SnpColumn::Haplogroup, row, QStringView(newRows[row - 1][1]));
+    }
+    const std::vector<IndexChange> changes = DiffIndexes(older, newer);
+    QCOMPARE(changes.size(), std::size_t(5));
+    const ChangeHaplogroups haplogroups(changes);
+    QCOMPARE(haplogroups.Texts(), (std::vector<QStringView>{u"R1b", u"J2"}));
 }
 
 QTEST_GUILESS_MAIN(TestChangeFilter)

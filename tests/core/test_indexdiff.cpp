@@ -58,6 +58,12 @@ void TestIndexDiff::diff_data()
     QTest::newRow("code-unit order: upper case first")
         << QStringList{} << QStringList{"b1:X", "B2:X", "a3:X", "A4:X"}
         << QStringList{"added A4 >X", "added B2 >X", "added a3 >X", "added b1 >X"};
+    QTest::newRow("code-unit order: names that share their first eight units, and beyond ASCII")
+        << QStringList{}
+        << QStringList{"CTS12345b:X", "CTS12345:X", "CTS1234:X", "CTS12345a:X", QStringLiteral("CTS\uFF21:X"),
+                       QStringLiteral("CTS\u00E9:X")}
+        << QStringList{"added CTS1234 >X", "added CTS12345 >X", "added CTS12345a >X", "added CTS12345b >X",
+                       QStringLiteral("added CTS\u00E9 >X"), QStringLiteral("added CTS\uFF21 >X")};
     QTest::newRow("haplogroups compare exactly") << QStringList{"S1:r1b"} << QStringList{"S1:R1b"}
                                                   << QStringList{"moved S1 r1b>R1b"};
     QTest::newRow("rows without a name are left out")

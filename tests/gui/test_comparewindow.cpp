@@ -1,6 +1,6 @@
 // File | Compare With: the changes from another index file to the loaded one, their counts,
-// the haplogroup filter and its default, Copy, sorting by a column, and a file that cannot be
-// loaded.
+// the haplogroup filter (by the loaded index's tree) and its default, Copy, sorting by a
+// column, and a file that cannot be loaded.
 #include "support/FixtureFiles.h"
 #include "support/MainWindowDriver.h"
 
@@ -22,6 +22,7 @@ using Kind = ShownDialog::Kind;
 
 const QString kLoadedIndex = QStringLiteral(KELV_TEST_DATA_DIR "/small-index.csv");
 const QString kOlderIndex = QStringLiteral(KELV_TEST_DATA_DIR "/compare-older-index.csv");
+const QString kTreeIndex = QStringLiteral(KELV_TEST_DATA_DIR "/tree-index.csv");
 
 // Every change from the older index to the loaded one, in the comparison's order.
 const QStringList kAllChanges{
@@ -37,7 +38,7 @@ const QStringList kAllChanges{
 // compared the file and the list is filled.
 struct Comparison : DrivenWindow
 {
-    Comparison() : DrivenWindow(kLoadedIndex) {}
+    explicit Comparison(const QString &loadedIndex = kLoadedIndex) : DrivenWindow(loadedIndex) {}
 
     CompareWindow *compareWith(const QString &path)
     {
@@ -107,10 +108,14 @@ private slots:
     void countsAndChanges();
     void filterByHaplogroup_data();
     void filterByHaplogroup();
+    void filterFollowsTheTree_data();
+    void filterFollowsTheTree();
+    void filterAfterTheIndexChanges();
     void filterStartsFromLastLookup();
     void copyShownRows();
     void sortByColumn();
     void unloadableFile();
+    void mainWindowClosedWhileComparing();
 };
 
 void TestCompareWindow::countsAndChanges()
@@ -174,6 +179,56 @@ void TestCompareWindow::filterByHaplogroup()
     filter->clear();
     QCOMPARE(shownRows(compare), kAllChanges);
     QCOMPARE(countsText(compare), QStringLiteral("Added: 1    Removed: 3    Moved: 2"));
+}
+
+void TestCompareWindow::filterFollowsTheTree_data()
+{
+    QTest::addColumn<QString>("haplogroup");
+    QTest::addColumn<QStringList>("snps");
+
+    // The trunk puts Q and R under P1, and P under K2b; SNP-A1 (R1b1), L21 (R1b1a2a1a2c) and
+    // Z290, which only the other index names, stand under the nearest haplogroup the tree holds.
+    QTest::newRow("P1") << QStringLiteral("P1")
+                        << QStringList{"DF13", "INV1", "M173", "M207", "M242", "M343", "M45", "P312", "PRIV1",
+                                       "TIL1", "U106", "L21", "SNP-A1", "Z290"};
+    QTest::newRow("K2b") << QStringLiteral("K2b")
+                         << QStringList{"DF13", "INV1", "M173", "M207", "M242", "M343", "M45", "P312", "P331",
+                                        "PRIV1", "TIL1", "U106", "L21", "SNP-A1", "Z290"};
+    // "Removed from R" only begins like R.
+    QTest::newRow("R") << QStringLiteral("R")
+                       << QStringList{"DF13", "INV1", "M173", "M207", "M343", "P312", "PRIV1", "TIL1", "U106", "L21",
+                                      "SNP-A1", "Z290"};
+    // A haplogroup that is no node of the tree narrows by text.
+    QTest::newRow("no node: by text") << QStringLiteral("R1b1a2a1")
+                                      << QStringList{"DF13", "P312", "PRIV1", "U106", "L21", "Z290"};
+}
+
+// On an index whose tree stands on the trunk, the filter follows the tree, not the text.
+void TestCompareWindow::filterFollowsTheTree()
+{
+    QFETCH(QString, haplogroup);
+    QFETCH(QStringList, snps);
+
+    Comparison shown(kTreeIndex);
+    CompareWindow *compare = shown.compareWith(kLoadedIndex);
+    QVERIFY(compare);
+    QTest::keyClicks(shown.in<QLineEdit>(compare, Controls::edHaplogroup), haplogroup);
+    QCOMPARE(snpsShown(compare), snps);
+}
+
+// A list shown before File | Open loads another index is narrowed by the tree of that index.
+void TestCompareWindow::filterAfterTheIndexChanges()
+{
+    Comparison shown(kTreeIndex);
+    CompareWindow *compare = shown.compareWith(kLoadedIndex);
+    QVERIFY(compare);
+    shown.dialogs.script.openFileAnswers = {kLoadedIndex};
+    trigger(*shown.window, Controls::MMFileOpen);
+    QCOMPARE(statusText(*shown.window), QStringLiteral("small-index.csv:       4 entries"));
+
+    QTest::keyClicks(shown.in<QLineEdit>(compare, Controls::edHaplogroup), QStringLiteral("P1"));
+    QCOMPARE(snpsShown(compare), (QStringList{"DF13", "INV1", "M173", "M207", "M242", "M343", "M45", "P312", "PRIV1",
+                                              "TIL1", "U106", "L21", "SNP-A1", "Z290"}));
 }
 
 void TestCompareWindow::filterStartsFromLastLookup()
@@ -260,6 +315,18 @@ void TestCompareWindow::unloadableFile()
     QVERIFY(shown.window->menuBar()->isEnabled());
     QVERIFY(shown.window->centralWidget()->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// The main window goes, and its index with it, while a comparison still reads that index.
+void TestCompareWindow::mainWindowClosedWhileComparing()
+{
+    Comparison shown;
+    shown.dialogs.script.openFileAnswers = {QStringLiteral(KELV_BUNDLED_INDEX)};
+    trigger(*shown.window, Controls::MMFileCompare);
+    auto *compare = shown.control<CompareWindow>(Controls::TCompareForm);
+    QVERIFY(compare);
+    QVERIFY(compare->isComparing());
+    shown.window.reset();
 }
 
 QTEST_MAIN(TestCompareWindow)

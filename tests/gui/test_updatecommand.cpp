@@ -5,6 +5,7 @@
 #include "support/MainWindowDriver.h"
 #include "support/ProgressCanceller.h"
 
+#include "gui/ui/CompareWindow.h"
 #include "gui/ui/MainWindow.h"
 
 #include <QMenu>
@@ -20,12 +21,18 @@ using Kind = ShownDialog::Kind;
 const QByteArray kNewIndex = readBytes(QStringLiteral(KELV_TEST_DATA_DIR "/lookup-index.csv"));
 const QByteArray kBundledIndex = readBytes(QStringLiteral(KELV_BUNDLED_INDEX));
 
-// The window on the bundled index with M269 looked up, and a server to update from.
+const QString kOlderSmallIndex = QStringLiteral(KELV_TEST_DATA_DIR "/compare-older-index.csv");
+const QByteArray kSmallIndex = readBytes(QStringLiteral(KELV_TEST_DATA_DIR "/small-index.csv"));
+
+// The window on an index (the bundled one unless named) with M269 looked up, and a server to
+// update from.
 struct UpdatingWindow : DrivenWindow
 {
-    UpdatingWindow()
+    explicit UpdatingWindow(const QString &indexSource = QStringLiteral(KELV_BUNDLED_INDEX))
+        : DrivenWindow(indexSource)
     {
         server.serve("/good", HttpAnswer::file(kNewIndex));
+        server.serve("/small", HttpAnswer::file(kSmallIndex));
         server.serve("/same", HttpAnswer::file(kBundledIndex));
         server.serve("/page", HttpAnswer::file("<html><body>Moved</body></html>", "text/html"));
         HttpAnswer stall = HttpAnswer::file(kNewIndex);
@@ -41,6 +48,19 @@ struct UpdatingWindow : DrivenWindow
     }
 
     QString indexPath() const { return home.downloads() + QStringLiteral("/SNP-Index.csv"); }
+    QString keptName() const
+    {
+        return QStringLiteral("SNP-Index.%1.csv").arg(QFileInfo(indexPath()).lastModified().toString("yyyy-MM-dd"));
+    }
+
+    // The comparison window once its list is filled; null when there is none.
+    CompareWindow *comparison() const
+    {
+        auto *compare = control<CompareWindow>(Controls::TCompareForm);
+        if (compare && !QTest::qWaitFor([compare] { return !compare->isComparing(); }))
+            return nullptr;
+        return compare;
+    }
 
     LoopbackHttpServer server;
 };
@@ -54,6 +74,7 @@ class TestUpdateCommand : public QObject
 private slots:
     void menuItemAfterOpen();
     void updated();
+    void showsWhatChanged();
     void nothingChanges_data();
     void nothingChanges();
     void cancelledInTheProgressDialog();
@@ -78,8 +99,7 @@ void TestUpdateCommand::updated()
 {
     UpdatingWindow shown;
     MainWindow &window = *shown.window;
-    const QString keptName =
-        QStringLiteral("SNP-Index.%1.csv").arg(QFileInfo(shown.indexPath()).lastModified().toString("yyyy-MM-dd"));
+    const QString keptName = shown.keptName();
     shown.updateFrom("/good");
 
     QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(0));
@@ -93,12 +113,36 @@ void TestUpdateCommand::updated()
     QCOMPARE(readBytes(shown.indexPath()), kNewIndex);
     QCOMPARE(readBytes(shown.home.downloads() + u'/' + keptName), kBundledIndex);
 
-    // Lookups work on the new index. With no window manager, the window takes the keyboard
-    // back from the closed progress dialog only when given it.
+    // Lookups work on the new index once the comparison with the kept copy is over. With no
+    // window manager, the window takes the keyboard back only when given it.
+    QVERIFY(shown.comparison());
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     shown.lookUp(QStringLiteral("J2"));
     QCOMPARE(shown.label(Controls::lblHaplo)->text(), QStringLiteral("Haplogroup: J2a1"));
+}
+
+// An update that changed the index shows what changed from the kept copy to the new index,
+// narrowed to the haplogroup of the SNP looked up last.
+void TestUpdateCommand::showsWhatChanged()
+{
+    UpdatingWindow shown(kOlderSmallIndex);
+    const QString keptName = shown.keptName();
+    shown.updateFrom("/small");
+
+    CompareWindow *compare = shown.comparison();
+    QVERIFY(compare);
+    QVERIFY(compare->isVisible());
+    QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(0));
+    QCOMPARE(compare->findChild<QLabel *>(Controls::lblCompareFiles)->text(),
+             QStringLiteral("Changes from %1 to the loaded index").arg(keptName));
+    QCOMPARE(compare->findChild<QLineEdit *>(Controls::edHaplogroup)->text(), QStringLiteral("R1b1a2"));
+    QCOMPARE(compare->findChild<QLabel *>(Controls::lblChangeCounts)->text(),
+             QStringLiteral("Added: 1    Removed: 2    Moved: 1"));
+    compare->findChild<QLineEdit *>(Controls::edHaplogroup)->clear();
+    QCOMPARE(compare->findChild<QLabel *>(Controls::lblChangeCounts)->text(),
+             QStringLiteral("Added: 1    Removed: 3    Moved: 2"));
+    QVERIFY(shown.window->menuBar()->isEnabled());
 }
 
 void TestUpdateCommand::nothingChanges_data()
@@ -133,6 +177,7 @@ void TestUpdateCommand::nothingChanges()
     QCOMPARE(shown.dialogs.shown(Kind::Error), errors);
     QCOMPARE(shown.dialogs.script.shown.size(), std::size_t(1));
     QCOMPARE(viewOf(window), before);
+    QCOMPARE(shown.comparison(), nullptr);
     QCOMPARE(folderEntries(shown.home.downloads()), QStringList{QStringLiteral("SNP-Index.csv")});
     QCOMPARE(readBytes(shown.indexPath()), kBundledIndex);
 }

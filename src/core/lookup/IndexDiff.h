@@ -23,5 +23,5 @@ struct IndexChange
 // compared as a lookup compares them (trimmed, a to z taken as A to Z); rows without a name
 // are left out. Added: in the new index only; removed: in the old only; moved: in both, with
 // haplogroups that differ (code unit by code unit). The changes come grouped in that order,
-// each group in code-unit order of the name.
+// each group in code-unit order of the name. Equal haplogroups share one text.
 std::vector<IndexChange> DiffIndexes(const SnpGrid &oldGrid, const SnpGrid &newGrid);

@@ -4,16 +4,17 @@
 
 #include <numeric>
 
-ChangeListModel::ChangeListModel(HaplogroupAtOrBelow atOrBelow, QObject *parent)
+ChangeListModel::ChangeListModel(HaplogroupsAtOrBelow atOrBelow, QObject *parent)
     : QAbstractTableModel(parent)
     , m_atOrBelow(std::move(atOrBelow))
 {
 }
 
-void ChangeListModel::setChanges(std::vector<IndexChange> changes)
+void ChangeListModel::setChanges(std::vector<IndexChange> changes, ChangeHaplogroups haplogroups)
 {
     beginResetModel();
     m_changes = std::move(changes);
+    m_haplogroups = std::move(haplogroups);
     orderRows();
     narrowRows();
     endResetModel();
@@ -24,6 +25,7 @@ std::vector<IndexChange> ChangeListModel::takeChanges()
     beginResetModel();
     std::vector<IndexChange> taken = std::move(m_changes);
     m_changes.clear();
+    m_haplogroups = {};
     m_ordered.clear();
     m_shown.clear();
     endResetModel();
@@ -79,7 +81,7 @@ void ChangeListModel::orderRows()
 
 void ChangeListModel::narrowRows()
 {
-    m_shown = ChangesUnderHaplogroup(m_changes, m_ordered, m_haplogroup, m_atOrBelow);
+    m_shown = ChangesUnderHaplogroup(m_haplogroups, m_ordered, m_haplogroup, m_atOrBelow);
 }
 
 int ChangeListModel::rowCount(const QModelIndex &parent) const

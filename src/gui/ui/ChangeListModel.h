@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lookup/ChangeFilter.h"
+#include "core/lookup/ChangeHaplogroups.h"
 #include "core/lookup/ChangeTable.h"
 
 #include <QAbstractTableModel>
@@ -16,10 +17,11 @@ class ChangeListModel : public QAbstractTableModel
 
 public:
     // `atOrBelow` says which haplogroups lie under the filter's.
-    explicit ChangeListModel(HaplogroupAtOrBelow atOrBelow, QObject *parent = nullptr);
+    explicit ChangeListModel(HaplogroupsAtOrBelow atOrBelow, QObject *parent = nullptr);
 
-    // Shows new changes, sorted as before and narrowed by the same haplogroup.
-    void setChanges(std::vector<IndexChange> changes);
+    // Shows new changes, sorted as before and narrowed by the same haplogroup; `haplogroups`
+    // are those of the changes.
+    void setChanges(std::vector<IndexChange> changes, ChangeHaplogroups haplogroups);
     // Empties the list and hands over the changes it showed.
     std::vector<IndexChange> takeChanges();
     void setHaplogroupFilter(const QString &haplogroup);
@@ -39,10 +41,11 @@ private:
     void narrowRows();
 
     std::vector<IndexChange> m_changes;
+    ChangeHaplogroups m_haplogroups;
     std::vector<int> m_ordered;
     std::vector<int> m_shown;
     QString m_haplogroup;
-    HaplogroupAtOrBelow m_atOrBelow;
+    HaplogroupsAtOrBelow m_atOrBelow;
     // Until a column is chosen, the changes keep the comparison's order.
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -5,6 +5,7 @@
 #include "core/loaded/LoadedIndex.h"
 #include "core/lookup/ChangeTable.h"
 #include "core/lookup/DownstreamList.h"
+#include "core/lookup/TreeAtOrBelow.h"
 #include "gui/platform/Dialogs.h"
 #include "gui/ui/ChangeListModel.h"
 
@@ -22,11 +23,16 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-CompareWindow::CompareWindow(const SnpGrid &loadedIndex, QWidget *parent)
+CompareWindow::CompareWindow(const LoadedIndex &loadedIndex, std::function<const IndexTree *()> indexTree,
+                             QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_loadedIndex(loadedIndex)
-    // The text rule until the haplogroup tree is read from the index; the tree's rule plugs in here.
-    , m_model(new ChangeListModel(BeginsWithHaplogroup, this))
+    , m_indexTree(std::move(indexTree))
+    , m_model(new ChangeListModel(
+          [this](const std::vector<QStringView> &haplogroups, QStringView upper) {
+              return haplogroupsUnder(haplogroups, upper);
+          },
+          this))
 {
     setObjectName(QStringLiteral("TCompareForm"));
     setWindowTitle(tr("What changed"));
@@ -77,6 +83,10 @@ CompareWindow::CompareWindow(const SnpGrid &loadedIndex, QWidget *parent)
         showCounts();
     });
     connect(m_bCopy, &QPushButton::clicked, this, &CompareWindow::copyShownRows);
+    connect(&loadedIndex.Grid(), &SnpGrid::rowsAboutToChange, this, [this] {
+        m_placedIn = nullptr;
+        m_places.clear();
+    });
     connect(&m_watcher, &QFutureWatcher<std::shared_ptr<Comparison>>::finished, this, &CompareWindow::showComparison);
 }
 
@@ -98,14 +108,25 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     // The last list goes with the worker: freeing millions of texts would hold up the window.
     auto shownBefore = std::make_shared<std::vector<IndexChange>>(m_model->takeChanges());
     emit comparingChanged(true);
-    const SnpGrid &loadedIndex = m_loadedIndex;
-    m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, shownBefore] {
+    const SnpGrid &loadedIndex = m_loadedIndex.Grid();
+    // A tree built, or being built, is placed in on the worker; it stays as it is while the
+    // comparison runs, as nothing loads an index meanwhile. Else the first filter builds one.
+    m_placedIn = m_loadedIndex.TreeBuildStarted() ? m_loadedIndex.Tree() : nullptr;
+    m_places.clear();
+    const IndexTree *tree = m_placedIn;
+    m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, tree, shownBefore] {
         std::vector<IndexChange>().swap(*shownBefore);
         auto comparison = std::make_shared<Comparison>();
         try {
             LoadedIndex other;
             other.Load(path, wordWrap, format);
-            comparison->changes = DiffIndexes(other.Grid(), loadedIndex);
+            // Taken together at the end: the haplogroups view the changes' texts.
+            std::vector<IndexChange> changes = DiffIndexes(other.Grid(), loadedIndex);
+            ChangeHaplogroups haplogroups(changes);
+            std::vector<int> places = tree ? PlacesInTree(*tree, haplogroups.Texts()) : std::vector<int>();
+            comparison->changes = std::move(changes);
+            comparison->haplogroups = std::move(haplogroups);
+            comparison->places = std::move(places);
         } catch (const KelvError &error) {
             comparison->error = error.message();
         } catch (const std::bad_alloc &) {
@@ -118,7 +139,8 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
 void CompareWindow::showComparison()
 {
     const std::shared_ptr<Comparison> comparison = m_watcher.result();
-    m_model->setChanges(std::move(comparison->changes));
+    m_places = std::move(comparison->places);
+    m_model->setChanges(std::move(comparison->changes), std::move(comparison->haplogroups));
     m_pbComparing->hide();
     m_busy.reset();
     emit comparingChanged(false);
@@ -128,6 +150,21 @@ void CompareWindow::showComparison()
         return;
     }
     showCounts();
+}
+
+// By the loaded index's tree, asked of the haplogroups' places in it, which are worked out once
+// for each list and tree; by text when there is no tree.
+std::vector<char> CompareWindow::haplogroupsUnder(const std::vector<QStringView> &haplogroups, QStringView upper)
+{
+    if (haplogroups.empty())
+        return {};
+    if (!m_placedIn || m_places.size() != haplogroups.size()) {
+        m_placedIn = m_indexTree();
+        if (!m_placedIn)
+            return EachAtOrBelow(BeginsWithHaplogroup)(haplogroups, upper);
+        m_places = PlacesInTree(*m_placedIn, haplogroups);
+    }
+    return PlacedAtOrBelow(*m_placedIn, m_places, haplogroups, upper);
 }
 
 void CompareWindow::showCounts()

@@ -2,6 +2,7 @@
 
 #include "gui/grid/Points.h"
 #include "gui/ui/ColumnWidths.h"
+#include "gui/ui/CompareWindow.h"
 #include "gui/ui/GuardedCommand.h"
 #include "gui/ui/HaplogroupTreePanel.h"
 #include "gui/ui/HaplogroupTreeView.h"
@@ -84,7 +85,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     // The grid views read the two grids, which as members die before the base class
-    // destroys the child widgets; a visible window's views still draw while they go.
+    // destroys the child widgets; a visible window's views still draw while they go. The
+    // comparison window waits for a comparison that still reads the loaded index.
+    delete m_compareForm;
     delete centralWidget();
 }
 

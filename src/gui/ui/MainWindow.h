@@ -124,6 +124,9 @@ private:
     void MMFileOpenClick();
     void MMFileUpdateClick();
     void MMFileCompareClick();
+    // Shows the comparison window with the changes from the index file at `path` to the
+    // loaded index.
+    void showChangesFrom(const QString &path);
     void MMFileExitClick();
 
     // Lookup, reset and find.

@@ -18,8 +18,13 @@ void MainWindow::MMFileCompareClick()
     const QString path = Dialogs::OpenFile(this, request);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    showChangesFrom(path);
+}
+
+void MainWindow::showChangesFrom(const QString &path)
+{
     if (!m_compareForm) {
-        m_compareForm = new CompareWindow(m_indexGrid, this);
+        m_compareForm = new CompareWindow(m_loadedIndex, [this] { return indexTree(); }, this);
         // The comparison reads the loaded index on a worker: nothing may load another meanwhile.
         connect(m_compareForm, &CompareWindow::comparingChanged, this, [this](bool comparing) {
             menuBar()->setEnabled(!comparing);

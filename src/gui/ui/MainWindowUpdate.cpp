@@ -26,6 +26,9 @@ void MainWindow::MMFileUpdateClick()
     case UpdateOutcome::Result::Updated:
         takeIndexRows(std::move(outcome.rows));
         showLoadedIndex();
+        // What the new index changed, from the previous one as kept beside it.
+        if (!outcome.keptCopy.isEmpty())
+            showChangesFrom(outcome.keptCopy);
         break;
     case UpdateOutcome::Result::UpToDate:
         Dialogs::Information(this, tr("The index is up to date"));
