@@ -82,6 +82,15 @@ void appendGlyph(QByteArray &out, quint32 glyph)
     out += hex[glyph & 15];
 }
 
+void setFont(QByteArray &out, const PdfFace *face, double pixelSize)
+{
+    out += "/F";
+    out += QByteArray::number(face->index());
+    out += ' ';
+    appendDots(out, pixelSize);
+    out += " Tf\n";
+}
+
 } // namespace
 
 PagePlanner::PagePlanner(CellTexts &texts, double scale) : m_texts(texts), m_scale(scale) {}
@@ -176,11 +185,8 @@ PagePlan PagePlanner::take(double pointsPerDot, double pageHeight, const QPointF
             appendRect(content, *object.clip);
             content += "W n\n";
         }
-        content += "BT\n/F";
-        content += QByteArray::number(object.face->index());
-        content += ' ';
-        appendDots(content, object.pixelSize);
-        content += " Tf\n";
+        content += "BT\n";
+        setFont(content, object.face, object.pixelSize);
         appendColor(content, object.color);
         content += object.operators;
         content += object.clip ? "ET Q\n" : "ET\n";
@@ -227,19 +233,31 @@ void PagePlanner::addFill(const QRectF &rect, const QColor &color)
 
 void PagePlanner::addText(const QRectF &box, const CellGlyphs &glyphs, const QColor &color)
 {
+    const CellGlyphs::Run &firstRun = glyphs.runs.front();
+    // A clipped text has a text object of its own inside its clip, and so has a text of several
+    // fonts, so that its runs stay together and readers take its words whole.
+    const bool ownObject = glyphs.clipped || std::any_of(glyphs.runs.begin(), glyphs.runs.end(), [&](const auto &run) {
+                               return run.face != firstRun.face || run.pixelSize != firstRun.pixelSize;
+                           });
+    const auto sameObject = [&](const TextObject &object) {
+        return !object.ownCell && object.face == firstRun.face && object.pixelSize == firstRun.pixelSize
+               && object.color == color;
+    };
+    auto object = ownObject ? m_textObjects.end()
+                            : std::find_if(m_textObjects.begin(), m_textObjects.end(), sameObject);
+    if (object == m_textObjects.end()) {
+        TextObject added{firstRun.face, firstRun.pixelSize, color};
+        added.ownCell = ownObject;
+        if (glyphs.clipped)
+            added.clip = box;
+        m_textObjects.push_back(std::move(added));
+        object = m_textObjects.end() - 1;
+    }
     for (const CellGlyphs::Run &run : glyphs.runs) {
-        const auto sameObject = [&](const TextObject &object) {
-            return !object.clip && object.face == run.face && object.pixelSize == run.pixelSize
-                   && object.color == color;
-        };
-        auto object = glyphs.clipped ? m_textObjects.end()
-                                     : std::find_if(m_textObjects.begin(), m_textObjects.end(), sameObject);
-        if (object == m_textObjects.end()) {
-            m_textObjects.push_back({run.face, run.pixelSize, color, std::nullopt, {}});
-            object = m_textObjects.end() - 1;
-            if (glyphs.clipped)
-                object->clip = box;
-        }
+        if (run.face != object->lineFace || run.pixelSize != object->lineSize)
+            setFont(object->operators, run.face, run.pixelSize);
+        object->lineFace = run.face;
+        object->lineSize = run.pixelSize;
         // Glyphs that leave the line's baseline (marks set above or below) start a line of
         // their own.
         qsizetype first = 0;

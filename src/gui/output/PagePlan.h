@@ -64,15 +64,19 @@ private:
         QColor color;
         std::vector<QRectF> rects;
     };
-    // The lines of one face, size and colour, in text space, where each line starts relative
-    // to the start of the one before (in hundredths of a dot).
+    // The lines of one colour and, but for a cell of its own, of one face and size, in text
+    // space, where each line starts relative to the start of the one before (in hundredths of
+    // a dot).
     struct TextObject
     {
         const PdfFace *face;
         double pixelSize;
         QColor color;
+        bool ownCell = false;
         std::optional<QRectF> clip;
         QByteArray operators;
+        const PdfFace *lineFace = face;
+        double lineSize = pixelSize;
         bool started = false;
         qint64 lineX = 0;
         qint64 lineY = 0;
