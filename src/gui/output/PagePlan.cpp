@@ -45,6 +45,14 @@ void appendDots(QByteArray &out, double dots)
     appendNumber(out, std::llround(dots * 100), 2);
 }
 
+// Text is laid out in 64ths of a dot; its positions are written exactly.
+constexpr int kPositionSteps = 64;
+
+void appendPosition(QByteArray &out, qint64 steps)
+{
+    appendNumber(out, steps * 15625, 6);
+}
+
 void appendColor(QByteArray &out, const QColor &color)
 {
     for (const int component : {color.red(), color.green(), color.blue()}) {
@@ -279,26 +287,26 @@ void PagePlanner::addLine(TextObject &object, const CellGlyphs::Run &run, const 
 {
     QByteArray &out = object.operators;
     const QPointF start = origin + run.positions[first];
-    const qint64 x = std::llround(start.x() * 100);
-    const qint64 y = std::llround(start.y() * 100);
+    const qint64 x = std::llround(start.x() * kPositionSteps);
+    const qint64 y = std::llround(start.y() * kPositionSteps);
     if (!object.started) {
         out += "1 0 0 -1 ";
-        appendNumber(out, x, 2);
+        appendPosition(out, x);
         out += ' ';
-        appendNumber(out, y, 2);
+        appendPosition(out, y);
         out += " Tm\n";
         object.started = true;
     } else {
-        appendNumber(out, x - object.lineX, 2);
+        appendPosition(out, x - object.lineX);
         out += ' ';
-        appendNumber(out, object.lineY - y, 2);
+        appendPosition(out, object.lineY - y);
         out += " Td\n";
     }
     object.lineX = x;
     object.lineY = y;
 
     const double size = run.pixelSize;
-    double pen = x / 100.0;
+    double pen = double(x) / kPositionSteps;
     out += "[<";
     for (qsizetype index = first; index < end; ++index) {
         const quint32 glyph = run.glyphs[index];
