@@ -14,6 +14,7 @@
 #include "gui/output/PdfExport.h"
 #include "gui/ui/ColumnWidths.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -132,6 +133,7 @@ private slots:
     void cellsAsOnScreen();
     void cancelKeepsTheOldFile();
     void missingFolderIsNotCreated();
+    void failedWriteIsReported();
 };
 
 void TestGridPages::pageFlow_data()
@@ -349,6 +351,26 @@ void TestGridPages::missingFolderIsNotCreated()
                  QStringLiteral("Cannot create file \"%1/KELV.pdf\". No such file or directory").arg(folder));
     }
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+// A device that takes no more bytes, as a full disk, fails the document rather than ending it.
+void TestGridPages::failedWriteIsReported()
+{
+    QByteArray bytes;
+    QBuffer readOnly(&bytes);
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    const auto grid = resultGrid(60);
+    const GridPages pages(pictureOf(*grid), PdfPageSettings(), PrintHeader(QStringLiteral("M269")));
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+
+    QList<int> reported;
+    const auto outcome = pages.Write(readOnly, letter, 1200, QString(), [&reported](int done, int) {
+        reported << done;
+        return true;
+    });
+
+    QCOMPARE(outcome, GridPages::Outcome::Failed);
+    QCOMPARE(reported, QList<int>());
 }
 
 QTEST_MAIN(TestGridPages)

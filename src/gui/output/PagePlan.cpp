@@ -45,7 +45,8 @@ void appendDots(QByteArray &out, double dots)
     appendNumber(out, std::llround(dots * 100), 2);
 }
 
-// Text is laid out in 64ths of a dot; its positions are written exactly.
+// Glyphs are placed on 64ths of a dot, as Qt's text layout and its painters place them; their
+// positions are written exactly.
 constexpr int kPositionSteps = 64;
 
 void appendPosition(QByteArray &out, qint64 steps)
@@ -102,6 +103,7 @@ void setFont(QByteArray &out, const PdfFace *face, double pixelSize)
 } // namespace
 
 PagePlanner::PagePlanner(CellTexts &texts, double scale) : m_texts(texts), m_scale(scale) {}
+
 void PagePlanner::addCell(const QRectF &rect, const QString &text, const CellLayout &layout)
 {
     const std::size_t column = m_column++;

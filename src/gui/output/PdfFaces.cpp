@@ -138,10 +138,19 @@ PdfFace::PdfFace(int index, const QRawFont &font) : m_index(index)
     m_unitsPerEm = std::max<int>(u16(head, 18), 1);
 
     const int glyphs = u16(m_tables.value(tag("maxp")), 4);
+    const QByteArray &hmtx = m_tables[tag("hmtx")];
+    const int metrics = std::clamp<int>(u16(m_tables.value(tag("hhea")), 34), 1, std::max(glyphs, 1));
+    m_advances.resize(glyphs);
+    for (int glyph = 0; glyph < glyphs; ++glyph) {
+        const int units = u16(hmtx, 4 * std::min(glyph, metrics - 1));
+        m_advances[glyph] = static_cast<int>(std::lround(units * 1000.0 / m_unitsPerEm));
+    }
+
+    // Faces with outlines other than TrueType's are shown but not embedded.
     const QByteArray loca = font.fontTable("loca");
     const bool longOffsets = s16(head, 50) == 1;
     m_glyf = font.fontTable("glyf");
-    if ((longOffsets ? 4 : 2) * (glyphs + 1) > loca.size() || glyphs == 0) {
+    if ((longOffsets ? 4 : 2) * (glyphs + 1) > loca.size()) {
         m_glyf.clear();
         return;
     }
@@ -149,14 +158,6 @@ PdfFace::PdfFace(int index, const QRawFont &font) : m_index(index)
     for (int glyph = 0; glyph <= glyphs; ++glyph) {
         const quint32 offset = longOffsets ? u32(loca, glyph * 4) : quint32(u16(loca, glyph * 2)) * 2;
         m_glyphOffsets[glyph] = std::min<quint32>(offset, static_cast<quint32>(m_glyf.size()));
-    }
-
-    const QByteArray &hmtx = m_tables[tag("hmtx")];
-    const int metrics = std::clamp<int>(u16(m_tables.value(tag("hhea")), 34), 1, glyphs);
-    m_advances.resize(glyphs);
-    for (int glyph = 0; glyph < glyphs; ++glyph) {
-        const int units = u16(hmtx, 4 * std::min(glyph, metrics - 1));
-        m_advances[glyph] = static_cast<int>(std::lround(units * 1000.0 / m_unitsPerEm));
     }
 }
 

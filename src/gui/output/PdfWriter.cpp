@@ -108,8 +108,11 @@ bool PdfWriter::addPage(const PagePlan &page)
 {
     for (const PagePlan::FaceGlyphs &faceGlyphs : page.faces) {
         const auto index = static_cast<std::size_t>(faceGlyphs.face->index());
-        if (m_glyphs.size() <= index)
+        if (m_glyphs.size() <= index) {
             m_glyphs.resize(index + 1);
+            m_shownFaces.resize(index + 1);
+        }
+        m_shownFaces[index] = true;
         std::vector<char32_t> &glyphs = m_glyphs[index];
         if (glyphs.empty())
             glyphs.assign(faceGlyphs.characters.size(), PagePlan::kUnused);
@@ -134,7 +137,7 @@ bool PdfWriter::finish(const PdfFaces &faces)
 {
     QByteArray fontList;
     for (std::size_t index = 0; index < m_glyphs.size(); ++index) {
-        if (m_glyphs[index].empty())
+        if (!m_shownFaces[index])
             continue;
         const int font = newObject();
         writeFace(font, static_cast<int>(index), faces);

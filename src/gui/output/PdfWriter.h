@@ -44,4 +44,5 @@ private:
     std::vector<int> m_pages;
     // By face and glyph, as in PagePlan::FaceGlyphs.
     std::vector<std::vector<char32_t>> m_glyphs;
+    std::vector<bool> m_shownFaces;
 };
