@@ -58,7 +58,7 @@ public:
     const CellGlyphs *glyphsFor(const QString &text, const QFont &font, Qt::Alignment alignment, const QSizeF &box);
 
 private:
-    static constexpr int kGeneration = 20000;
+    static constexpr int kGeneration = 10000;
 
     struct Key
     {
