@@ -6,19 +6,16 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
-#include <QRawFont>
 #include <QSizeF>
 #include <QString>
 
-#include <vector>
-
 #include <memory>
-
-class QGlyphRun;
-class QPaintDevice;
+#include <vector>
 
 class PdfFace;
 class PdfFaces;
+class QGlyphRun;
+class QPaintDevice;
 
 // A cell's text laid out in its box as QPainter::drawText lays it out: runs of glyphs of one
 // face each, a run a line, placed from the box's top-left corner, and whether the text reaches

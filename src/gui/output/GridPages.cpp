@@ -25,7 +25,6 @@ public:
 
     const QSizeF &pageSize() const { return m_pageSize; }
     double dotsPerPoint() const { return m_dotsPerPoint; }
-    // From dots back to the page's points, the page's top edge at the top.
     double pageHeight() const { return m_pageSize.height(); }
     QPointF origin() const { return m_origin; }
     QRectF toDots(const QRectF &points) const

@@ -17,7 +17,7 @@ using PageProgress = std::function<bool(int pagesDone, int pageCount)>;
 // How a print or an export ended when it did not fail (failures are thrown as KelvError).
 enum class OutputOutcome { Done, Cancelled };
 
-// One page layout and painter for printing and the PDF file. Every row of the grid, from the
+// One page layout and PDF writer for printing and the PDF file. Every row of the grid, from the
 // title row to the last data row, in its six columns, scaled to span the grid area of the
 // page and flowing from page to page (see PageFlow); on every page the header band and the
 // page-number band. Each cell is drawn with its layout from the picture, as on screen.
