@@ -77,15 +77,17 @@ QString rowsText(int rows)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(rows) + QStringLiteral(" rows");
 }
 
-// The print path without CUPS: QPrinter as printing sets it up, writing a PDF file.
+// The print path without CUPS: the pages laid out for QPrinter as printing sets it up, written
+// to a PDF file.
 void printToFile(const GridPages &pages, const QString &path)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     printer.setFullPage(true);
-    if (pages.Paint(printer) != GridPages::Outcome::Done)
-        throw std::runtime_error("QPrinter did not take the pages");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || pages.Write(file, printer.pageLayout(), printer.resolution(), QString()) != GridPages::Outcome::Done)
+        throw std::runtime_error("the printed pages could not be written");
 }
 
 struct ListMeasures

@@ -8,11 +8,15 @@
 #include "core/index/SnpColumn.h"
 #include "core/index/SnpGrid.h"
 #include "core/text/OutputTexts.h"
+#include "gui/grid/CellPainter.h"
 #include "gui/output/GridPages.h"
 #include "gui/output/PageFlow.h"
 #include "gui/output/PdfExport.h"
 #include "gui/ui/ColumnWidths.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +68,55 @@ QString exportTo(const QTemporaryDir &dir, const GridPicture &picture)
     return path;
 }
 
+// The first page of the export drawn the plain way through Qt's own PDF engine: each cell by
+// PaintCell, the header and the page number by drawText, at the export's resolution.
+QString paintedWithQt(const QTemporaryDir &dir, const GridPicture &picture)
+{
+    const QString path = dir.filePath(QStringLiteral("painted.pdf"));
+    QPdfWriter writer(path);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    const double dotsPerPoint = writer.resolution() / 72.0;
+    const PageSettings settings = PdfPageSettings();
+    for (const auto &[band, text] : {std::pair{settings.header, PrintHeader(QStringLiteral("M269"))},
+                                     std::pair{settings.pageNumber, QStringLiteral("Page 1")}}) {
+        QFont font;
+        font.setFamilies(GridFontFamilies(band.fontFamily));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(band.fontSize);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const double top = band.alignment & Qt::AlignRight ? 792 - band.margins.bottom() - band.height : band.margins.top();
+        const QRectF box(band.margins.left(), top, 612 - band.margins.left() - band.margins.right(), band.height);
+        painter.drawText(QRectF(box.topLeft() * dotsPerPoint, box.size() * dotsPerPoint),
+                         static_cast<int>(band.alignment), text);
+    }
+    const double scale = 572 / picture.Width() * dotsPerPoint;
+    double y = 50 * dotsPerPoint;
+    for (int row = 0; row < picture.grid->RowCount(); ++row) {
+        double x = 20 * dotsPerPoint;
+        for (int column = 0; column < kSnpColumnCount; ++column) {
+            const QRectF cell(x, y, picture.columnWidths[column] * scale, kRowHeight * scale);
+            PaintCell(painter, cell, picture.grid->Cells(column, row), picture.layoutOf(column, row), scale);
+            x += cell.width();
+        }
+        y += kRowHeight * scale;
+    }
+    return path;
+}
+
+// The words of a page in the order of their texts and places, to compare two files whose
+// readers may take the words of one line in another order.
+QList<std::pair<QString, QRectF>> sortedWords(const QString &pdf)
+{
+    QList<std::pair<QString, QRectF>> words = Poppler::pageWords(pdf, 1);
+    std::sort(words.begin(), words.end(), [](const auto &a, const auto &b) {
+        return std::tuple(a.first, qRound(a.second.top()), qRound(a.second.left()))
+               < std::tuple(b.first, qRound(b.second.top()), qRound(b.second.left()));
+    });
+    return words;
+}
+
 } // namespace
 
 class TestGridPages : public QObject
@@ -74,10 +127,13 @@ private slots:
     void pageFlow_data();
     void pageFlow();
     void pdfPages();
+    void textsAsDrawText_data();
+    void textsAsDrawText();
     void cellsAsOnScreen_data();
     void cellsAsOnScreen();
     void cancelKeepsTheOldFile();
     void missingFolderIsNotCreated();
+    void failedWriteIsReported();
 };
 
 void TestGridPages::pageFlow_data()
@@ -169,6 +225,55 @@ void TestGridPages::pdfPages()
         QVERIFY2(face.startsWith(QLatin1String("LiberationSans")), qPrintable(face));
 }
 
+void TestGridPages::textsAsDrawText_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wordWrap");
+
+    QTest::newRow("the list as it comes") << 0 << QStringLiteral("S-1") << false;
+    QTest::newRow("too long for its cell, clipped") << 1 << QStringLiteral("R1b1a1b1a1a2c1a1a1a1a1a1a1a1") << false;
+    QTest::newRow("wrapped onto two lines") << 2 << QStringLiteral("CTS1 CTS22 CTS333 Z4444") << true;
+    QTest::newRow("wrapped beyond the row, cut") << 2 << QStringLiteral("A1 B2 C3 D4 E5 F6 G7 H8 I9 J10 K11 L12 M13 N14")
+                                                 << true;
+    QTest::newRow("wrapped, trailing") << 4 << QStringLiteral("2,800,100 2,800,200 2,800,300") << true;
+    QTest::newRow("wrapped, centred") << 5 << QStringLiteral("A->G C->T G->A T->C") << true;
+    QTest::newRow("a line feed breaks the line") << 0 << QStringLiteral("L1\nL2") << false;
+    QTest::newRow("a carriage return is a space") << 0 << QStringLiteral("L1\rL2") << false;
+    QTest::newRow("a character of another face") << 0 << QStringLiteral("DYS\u2295 1") << false;
+    QTest::newRow("ligatures") << 2 << QStringLiteral("office ff fi") << false;
+}
+
+// Every word of the first page where Qt's own drawText puts it, to a hundredth of a point.
+void TestGridPages::textsAsDrawText()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, wordWrap);
+
+    const auto grid = resultGrid(3);
+    grid->SetCells(column, 2, text);
+    GridPicture picture = pictureOf(*grid);
+    picture.layoutOf = [wordWrap](int column, int row) {
+        const CellState state = CellStateOf(row, row == 1, false, false);
+        return LayoutForCell(GridKind::Result, column, row, state, wordWrap, kRowHeight);
+    };
+    QTemporaryDir dir;
+    const auto expected = sortedWords(paintedWithQt(dir, picture));
+    const auto found = sortedWords(exportTo(dir, picture));
+
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(found.size(), expected.size());
+    for (qsizetype index = 0; index < found.size(); ++index) {
+        const auto &[word, box] = found[index];
+        QCOMPARE(word, expected[index].first);
+        const QRectF &wanted = expected[index].second;
+        for (const double difference : {box.left() - wanted.left(), box.top() - wanted.top(),
+                                        box.right() - wanted.right(), box.bottom() - wanted.bottom()})
+            QVERIFY2(qAbs(difference) < 0.01, qPrintable(word));
+    }
+}
+
 void TestGridPages::cellsAsOnScreen_data()
 {
     QTest::addColumn<int>("column");
@@ -246,6 +351,26 @@ void TestGridPages::missingFolderIsNotCreated()
                  QStringLiteral("Cannot create file \"%1/KELV.pdf\". No such file or directory").arg(folder));
     }
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+// A device that takes no more bytes, as a full disk, fails the document rather than ending it.
+void TestGridPages::failedWriteIsReported()
+{
+    QByteArray bytes;
+    QBuffer readOnly(&bytes);
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    const auto grid = resultGrid(60);
+    const GridPages pages(pictureOf(*grid), PdfPageSettings(), PrintHeader(QStringLiteral("M269")));
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+
+    QList<int> reported;
+    const auto outcome = pages.Write(readOnly, letter, 1200, QString(), [&reported](int done, int) {
+        reported << done;
+        return true;
+    });
+
+    QCOMPARE(outcome, GridPages::Outcome::Failed);
+    QCOMPARE(reported, QList<int>());
 }
 
 QTEST_MAIN(TestGridPages)

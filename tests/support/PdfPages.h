@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ int pageCount(const QString &pdf);
 QList<QSizeF> pageSizes(const QString &pdf);
 // The text of one page (from 1), laid out as on the page.
 QString pageText(const QString &pdf, int page);
+// The words of one page with their boxes in points from the page's top-left corner, in
+// poppler's reading order.
+QList<std::pair<QString, QRectF>> pageWords(const QString &pdf, int page);
 // The lines of a page's text with their blanks trimmed, empty lines left out.
 QStringList pageLines(const QString &pdf, int page);
 // Each font of the file with whether it is embedded: the name and "yes" or "no".

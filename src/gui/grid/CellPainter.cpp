@@ -4,6 +4,26 @@
 
 const QColor kCellBorderColor(0xD8, 0xDE, 0xE8);
 
+namespace {
+
+int cellTextFlags(const CellLayout &layout)
+{
+    // Without Qt::TextDontClip the text is clipped to its box when it does not fit.
+    return static_cast<int>(layout.horizontalAlignment) | Qt::AlignVCenter | (layout.wordWrap ? Qt::TextWordWrap : 0);
+}
+
+void paintCellText(QPainter &painter, const QRectF &rect, const QString &text, const CellLayout &layout,
+                   double scale)
+{
+    const QFont font = CellFont(layout, *painter.device(), scale);
+    if (painter.font() != font)
+        painter.setFont(font);
+    painter.setPen(layout.textColor);
+    painter.drawText(CellTextRect(rect, scale), cellTextFlags(layout), text);
+}
+
+} // namespace
+
 bool CellIsDrawn(const QRectF &rect, double scale)
 {
     return rect.width() >= scale && rect.height() >= scale;
@@ -25,12 +45,6 @@ QRectF CellTextRect(const QRectF &rect, double scale)
     return rect.adjusted(margin, 0, -margin, 0);
 }
 
-int CellTextFlags(const CellLayout &layout)
-{
-    // Without Qt::TextDontClip the text is clipped to its box when it does not fit.
-    return static_cast<int>(layout.horizontalAlignment) | Qt::AlignVCenter | (layout.wordWrap ? Qt::TextWordWrap : 0);
-}
-
 QFont CellFont(const CellLayout &layout, const QPaintDevice &device, double scale)
 {
     // The font is fontSize grid units high, of which a device holds logicalDpi / scale an inch.
@@ -48,15 +62,5 @@ void PaintCell(QPainter &painter, const QRectF &rect, const QString &text, const
     painter.fillRect(CellRightBorder(rect, scale), kCellBorderColor);
     painter.fillRect(CellBottomBorder(rect, scale), kCellBorderColor);
     if (!text.isEmpty())
-        PaintCellText(painter, rect, text, layout, scale);
-}
-
-void PaintCellText(QPainter &painter, const QRectF &rect, const QString &text, const CellLayout &layout,
-                   double scale)
-{
-    const QFont font = CellFont(layout, *painter.device(), scale);
-    if (painter.font() != font)
-        painter.setFont(font);
-    painter.setPen(layout.textColor);
-    painter.drawText(CellTextRect(rect, scale), CellTextFlags(layout), text);
+        paintCellText(painter, rect, text, layout, scale);
 }

@@ -20,10 +20,6 @@ extern const QColor kCellBorderColor;
 void PaintCell(QPainter &painter, const QRectF &rect, const QString &text, const CellLayout &layout,
                double scale = 1);
 
-// The text part of PaintCell alone.
-void PaintCellText(QPainter &painter, const QRectF &rect, const QString &text, const CellLayout &layout,
-                   double scale);
-
 // The parts of the rules above, for painters that draw many cells at once. A cell smaller
 // than one grid unit either way is not drawn at all.
 bool CellIsDrawn(const QRectF &rect, double scale);
@@ -31,7 +27,6 @@ bool CellIsDrawn(const QRectF &rect, double scale);
 // the right strip.
 QRectF CellRightBorder(const QRectF &rect, double scale);
 QRectF CellBottomBorder(const QRectF &rect, double scale);
-// The text's box (the cell less its margins), its drawText flags and its font on the device.
+// The text's box (the cell less its margins) and its font on the device.
 QRectF CellTextRect(const QRectF &rect, double scale);
-int CellTextFlags(const CellLayout &layout);
 QFont CellFont(const CellLayout &layout, const QPaintDevice &device, double scale);

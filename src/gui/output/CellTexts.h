@@ -6,24 +6,32 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
-#include <QRawFont>
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
-#include <memory>
-
+class PdfFace;
+class PdfFaces;
+class QGlyphRun;
 class QPaintDevice;
 
-// A cell's text laid out in its box as QPainter::drawText lays out one line: glyphs of one
-// face, placed from the box's top-left corner, and whether the text reaches out of its box
-// (then drawText clips it to the box).
+// A cell's text laid out in its box as QPainter::drawText lays it out: runs of glyphs of one
+// face each, a run a line, placed from the box's top-left corner, and whether the text reaches
+// out of its box (then drawText clips it to the box).
 struct CellGlyphs
 {
-    QRawFont font;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
+    struct Run
+    {
+        const PdfFace *face = nullptr;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        // The character each glyph shows, 0 where no single character stands for it.
+        QList<char32_t> characters;
+        double pixelSize = 0;
+    };
+    std::vector<Run> runs;
     bool clipped = false;
 };
 
@@ -35,17 +43,19 @@ struct CellGlyphs
 class CellTexts
 {
 public:
-    explicit CellTexts(int dotsPerInch);
+    CellTexts(int dotsPerInch, PdfFaces &faces);
     ~CellTexts();
     CellTexts(const CellTexts &) = delete;
     CellTexts &operator=(const CellTexts &) = delete;
 
     // The glyphs of the text in a box of this size (device units), or nullptr for a text that
-    // takes more than one line or more than one face, which is left to drawText.
+    // shows nothing.
     const CellGlyphs *glyphsFor(const QString &text, const CellLayout &layout, double scale, const QSizeF &box);
+    // The same for a text in a font of its own, on one line.
+    const CellGlyphs *glyphsFor(const QString &text, const QFont &font, Qt::Alignment alignment, const QSizeF &box);
 
 private:
-    static constexpr int kGeneration = 20000;
+    static constexpr int kGeneration = 10000;
 
     struct Key
     {
@@ -73,9 +83,15 @@ private:
     };
 
     int fontIndex(const CellLayout &layout, double scale);
-    CellGlyphs layOut(const QString &text, const QFont &font, const CellLayout &layout, const QSizeF &box) const;
+    int fontIndex(const QFont &font);
+    const CellGlyphs *glyphsIn(const QString &text, int font, Qt::Alignment alignment, bool wordWrap,
+                               const QSizeF &box);
+    CellGlyphs layOut(const QString &text, const QFont &font, Qt::Alignment alignment, bool wordWrap,
+                      const QSizeF &box);
+    void addRun(CellGlyphs &result, const QGlyphRun &run, const QPointF &origin, const QString &lineText);
 
     std::unique_ptr<QPaintDevice> m_device;
+    PdfFaces &m_faces;
     std::vector<Font> m_fonts;
     QHash<Key, CellGlyphs> m_current;
     QHash<Key, CellGlyphs> m_previous;

@@ -5,28 +5,28 @@
 #include "gui/grid/Points.h"
 #include "gui/output/PagePlans.h"
 #include "gui/output/PageFlow.h"
+#include "gui/output/PdfFaces.h"
+#include "gui/output/PdfWriter.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include <QPageLayout>
 
 namespace {
 
-// The page of a device, in points, and how its points become the device's dots. The painter
-// draws in dots without a transform, so that every font is set at its real size. The device
-// paints from the page's corner in full-page mode and from the printable area's corner
-// otherwise.
+// The page of a layout, in points, and how its points become dots. The pages are drawn in dots
+// from the paint area's corner, so that every font is set at its real size on the resolution.
 class PageDots
 {
 public:
-    explicit PageDots(const QPagedPaintDevice &device)
-        : m_pageSize(device.pageLayout().fullRect(QPageLayout::Point).size()),
-          m_origin(device.pageLayout().paintRect(QPageLayout::Point).topLeft()),
-          m_dotsPerPoint(DotsPerPoint(device.logicalDpiY()))
+    PageDots(const QPageLayout &layout, int dotsPerInch)
+        : m_pageSize(layout.fullRect(QPageLayout::Point).size()),
+          m_origin(layout.paintRect(QPageLayout::Point).topLeft()), m_dotsPerPoint(DotsPerPoint(dotsPerInch))
     {
     }
 
     const QSizeF &pageSize() const { return m_pageSize; }
     double dotsPerPoint() const { return m_dotsPerPoint; }
+    double pageHeight() const { return m_pageSize.height(); }
+    QPointF origin() const { return m_origin; }
     QRectF toDots(const QRectF &points) const
     {
         return {(points.topLeft() - m_origin) * m_dotsPerPoint, points.size() * m_dotsPerPoint};
@@ -55,21 +55,14 @@ QFont bandFont(const PageBand &band)
     return font;
 }
 
-void paintBand(QPainter &painter, const QRectF &band, const PageBand &settings, const QString &text)
-{
-    painter.setPen(Qt::black);
-    painter.setFont(bandFont(settings));
-    painter.drawText(band, static_cast<int>(settings.alignment), text);
-}
-
-void paintBands(QPainter &painter, const PageDots &page, const PageSettings &settings, const QString &header,
-                int pageNumber)
+void planBands(PagePlanner &planner, const PageDots &page, const PageSettings &settings, const QString &header,
+               int pageNumber)
 {
     const QSizeF size = page.pageSize();
     const QMarginsF &top = settings.header.margins;
     const QRectF headerBand(top.left(), top.top(), size.width() - top.left() - top.right(),
                             settings.header.height);
-    paintBand(painter, page.toDots(headerBand), settings.header, header);
+    planner.addBand(page.toDots(headerBand), header, bandFont(settings.header), settings.header.alignment);
 
     const QMarginsF &bottom = settings.pageNumber.margins;
     const double numberHeight = settings.pageNumber.height;
@@ -77,14 +70,15 @@ void paintBands(QPainter &painter, const PageDots &page, const PageSettings &set
                             size.width() - bottom.left() - bottom.right(), numberHeight);
     QString number = settings.pageNumberFormat;
     number.replace(QLatin1String("%d"), QString::number(pageNumber));
-    paintBand(painter, page.toDots(numberBand), settings.pageNumber, number);
+    planner.addBand(page.toDots(numberBand), number, bandFont(settings.pageNumber), settings.pageNumber.alignment);
 }
 
-PagePlan planPage(CellTexts &texts, const PageDots &page, const PageSettings &settings, const GridPicture &picture,
-                  const PageFlow &flow, int pageIndex)
+PagePlan planPage(CellTexts &texts, const PageDots &page, const PageSettings &settings, const QString &header,
+                  const GridPicture &picture, const PageFlow &flow, int pageIndex)
 {
     const double dotsPerUnit = flow.Scale() * page.dotsPerPoint();
     PagePlanner planner(texts, dotsPerUnit);
+    planBands(planner, page, settings, header, pageIndex + 1);
     const QRectF area = page.toDots(QRectF(settings.margins.left(), settings.margins.top(), 0, 0));
     double y = area.top();
     for (int row = flow.FirstRow(pageIndex); row < flow.EndRow(pageIndex); ++row) {
@@ -99,7 +93,7 @@ PagePlan planPage(CellTexts &texts, const PageDots &page, const PageSettings &se
         planner.endRow();
         y += height;
     }
-    return planner.take();
+    return planner.take(1 / page.dotsPerPoint(), page.pageHeight(), page.origin());
 }
 
 } // namespace
@@ -109,33 +103,21 @@ GridPages::GridPages(GridPicture picture, PageSettings settings, QString header)
 {
 }
 
-int GridPages::PageCount(const QPagedPaintDevice &device) const
+GridPages::Outcome GridPages::Write(QIODevice &device, const QPageLayout &layout, int dotsPerInch,
+                                    const QString &title, const PageProgress &progress) const
 {
-    return flowOn(PageDots(device), m_settings, m_picture).PageCount();
-}
-
-GridPages::Outcome GridPages::Paint(QPagedPaintDevice &device, const PageProgress &progress) const
-{
-    const PageDots page(device);
+    const PageDots page(layout, dotsPerInch);
     const PageFlow flow = flowOn(page, m_settings, m_picture);
-    QPainter painter;
-    if (!painter.begin(&device))
-        return Outcome::Failed;
-    PlanPainter cells(painter, flow.Scale() * page.dotsPerPoint());
-    PagePlans plans(flow.PageCount(), device.logicalDpiY(), [&](int index, CellTexts &texts) {
-        return planPage(texts, page, m_settings, m_picture, flow, index);
+    PdfFaces faces;
+    PdfWriter writer(device, page.pageSize(), title);
+    PagePlans plans(flow.PageCount(), dotsPerInch, faces, [&](int index, CellTexts &texts) {
+        return planPage(texts, page, m_settings, m_header, m_picture, flow, index);
     });
     for (int index = 0; index < flow.PageCount(); ++index) {
-        if (index > 0 && !device.newPage()) {
-            painter.end();
+        if (!writer.addPage(plans.take(index)))
             return Outcome::Failed;
-        }
-        paintBands(painter, page, m_settings, m_header, index + 1);
-        cells.paint(plans.take(index));
-        if (progress && !progress(index + 1, flow.PageCount())) {
-            painter.end();
+        if (progress && !progress(index + 1, flow.PageCount()))
             return Outcome::Cancelled;
-        }
     }
-    return painter.end() ? Outcome::Done : Outcome::Failed;
+    return writer.finish(faces) ? Outcome::Done : Outcome::Failed;
 }

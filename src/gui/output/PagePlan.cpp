@@ -1,25 +1,106 @@
 #include "gui/output/PagePlan.h"
 
 #include "gui/grid/CellPainter.h"
-
-#include <QGlyphRun>
-#include <QPainter>
+#include "gui/output/PdfFaces.h"
+#include "gui/output/PdfWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-FaceKey faceKeyOf(const QRawFont &font)
+// A number with at most `decimals` digits after the point, trailing zeros left out.
+void appendNumber(QByteArray &out, qint64 scaled, int decimals)
 {
-    return {font.familyName(), font.styleName(), font.pixelSize()};
+    if (scaled < 0) {
+        out += '-';
+        scaled = -scaled;
+    }
+    qint64 unit = 1;
+    for (int digit = 0; digit < decimals; ++digit)
+        unit *= 10;
+    char digits[24];
+    int length = 0;
+    qint64 whole = scaled / unit;
+    do {
+        digits[length++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (length > 0)
+        out += digits[--length];
+    qint64 fraction = scaled % unit;
+    if (fraction == 0)
+        return;
+    out += '.';
+    while (fraction > 0) {
+        unit /= 10;
+        out += char('0' + fraction / unit);
+        fraction %= unit;
+    }
+}
+
+// Lengths in dots to a hundredth.
+void appendDots(QByteArray &out, double dots)
+{
+    appendNumber(out, std::llround(dots * 100), 2);
+}
+
+// Glyphs are placed on 64ths of a dot, as Qt's text layout and its painters place them; their
+// positions are written exactly.
+constexpr int kPositionSteps = 64;
+
+void appendPosition(QByteArray &out, qint64 steps)
+{
+    appendNumber(out, steps * 15625, 6);
+}
+
+void appendColor(QByteArray &out, const QColor &color)
+{
+    for (const int component : {color.red(), color.green(), color.blue()}) {
+        appendNumber(out, std::lround(component * 10000 / 255.0), 4);
+        out += ' ';
+    }
+    out += "rg\n";
+}
+
+void appendRect(QByteArray &out, const QRectF &rect)
+{
+    appendDots(out, rect.x());
+    out += ' ';
+    appendDots(out, rect.y());
+    out += ' ';
+    appendDots(out, rect.width());
+    out += ' ';
+    appendDots(out, rect.height());
+    out += " re\n";
+}
+
+void appendRects(QByteArray &out, const std::vector<QRectF> &rects)
+{
+    for (const QRectF &rect : rects)
+        appendRect(out, rect);
+    out += "f\n";
+}
+
+void appendGlyph(QByteArray &out, quint32 glyph)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    out += hex[(glyph >> 12) & 15];
+    out += hex[(glyph >> 8) & 15];
+    out += hex[(glyph >> 4) & 15];
+    out += hex[glyph & 15];
+}
+
+void setFont(QByteArray &out, const PdfFace *face, double pixelSize)
+{
+    out += "/F";
+    out += QByteArray::number(face->index());
+    out += ' ';
+    appendDots(out, pixelSize);
+    out += " Tf\n";
 }
 
 } // namespace
-
-size_t qHash(const FaceKey &key, size_t seed)
-{
-    return qHashMulti(seed, key.family, key.style, key.pixelSize);
-}
 
 PagePlanner::PagePlanner(CellTexts &texts, double scale) : m_texts(texts), m_scale(scale) {}
 
@@ -51,7 +132,7 @@ void PagePlanner::addCell(const QRectF &rect, const QString &text, const CellLay
         m_bottomStrip->right = bottom.right();
     } else {
         if (m_bottomStrip)
-            m_plan.borders.push_back(m_bottomStrip->rect());
+            m_borders.push_back(m_bottomStrip->rect());
         m_bottomStrip = Edges{bottom.left(), bottom.top(), bottom.right(), bottom.bottom()};
     }
 
@@ -65,8 +146,11 @@ void PagePlanner::addCell(const QRectF &rect, const QString &text, const CellLay
         strip = Edges{right.left(), right.top(), right.right(), right.bottom()};
     }
 
-    if (!text.isEmpty())
-        addText(rect, text, layout);
+    if (!text.isEmpty()) {
+        const QRectF box = CellTextRect(rect, m_scale);
+        if (const CellGlyphs *glyphs = m_texts.glyphsFor(text, layout, m_scale, box.size()))
+            addText(box, *glyphs, layout.textColor);
+    }
 }
 
 void PagePlanner::endRow()
@@ -75,12 +159,56 @@ void PagePlanner::endRow()
     m_column = 0;
 }
 
-PagePlan PagePlanner::take()
+void PagePlanner::addBand(const QRectF &box, const QString &text, const QFont &font, Qt::Alignment alignment)
+{
+    if (const CellGlyphs *glyphs = m_texts.glyphsFor(text, font, alignment, box.size()))
+        addText(box, *glyphs, Qt::black);
+}
+
+PagePlan PagePlanner::take(double pointsPerDot, double pageHeight, const QPointF &origin)
 {
     endRow();
     for (std::size_t column = 0; column < m_columnStrips.size(); ++column)
         closeColumnStrip(column);
-    return std::exchange(m_plan, {});
+
+    QByteArray content;
+    content.reserve(1 << 16);
+    appendNumber(content, std::llround(pointsPerDot * 1e8), 8);
+    content += " 0 0 ";
+    appendNumber(content, -std::llround(pointsPerDot * 1e8), 8);
+    content += ' ';
+    appendNumber(content, std::llround(origin.x() * 1e4), 4);
+    content += ' ';
+    appendNumber(content, std::llround((pageHeight - origin.y()) * 1e4), 4);
+    content += " cm\n";
+    for (const Fill &fill : m_fills) {
+        appendColor(content, fill.color);
+        appendRects(content, fill.rects);
+    }
+    if (!m_borders.empty()) {
+        appendColor(content, kCellBorderColor);
+        appendRects(content, m_borders);
+    }
+    for (const TextObject &object : m_textObjects) {
+        if (object.clip) {
+            content += "q ";
+            appendRect(content, *object.clip);
+            content += "W n\n";
+        }
+        content += "BT\n";
+        setFont(content, object.face, object.pixelSize);
+        appendColor(content, object.color);
+        content += object.operators;
+        content += object.clip ? "ET Q\n" : "ET\n";
+    }
+
+    PagePlan plan{Deflated(content), std::move(m_faces)};
+    m_fills.clear();
+    m_borders.clear();
+    m_textObjects.clear();
+    m_faces.clear();
+    m_columnStrips.clear();
+    return plan;
 }
 
 void PagePlanner::closeRowParts()
@@ -88,7 +216,7 @@ void PagePlanner::closeRowParts()
     if (m_rowFill)
         addFill(m_rowFill->rect(), m_rowFillColor);
     if (m_bottomStrip)
-        m_plan.borders.push_back(m_bottomStrip->rect());
+        m_borders.push_back(m_bottomStrip->rect());
     m_rowRight.reset();
     m_rowFill.reset();
     m_bottomStrip.reset();
@@ -98,92 +226,120 @@ void PagePlanner::closeColumnStrip(std::size_t column)
 {
     std::optional<Edges> &strip = m_columnStrips[column];
     if (strip)
-        m_plan.borders.push_back(strip->rect());
+        m_borders.push_back(strip->rect());
     strip.reset();
 }
 
 void PagePlanner::addFill(const QRectF &rect, const QColor &color)
 {
-    for (PagePlan::Fill &fill : m_plan.fills) {
+    for (Fill &fill : m_fills) {
         if (fill.color == color) {
             fill.rects.push_back(rect);
             return;
         }
     }
-    m_plan.fills.push_back({color, {rect}});
+    m_fills.push_back({color, {rect}});
 }
 
-void PagePlanner::addText(const QRectF &rect, const QString &text, const CellLayout &layout)
+void PagePlanner::addText(const QRectF &box, const CellGlyphs &glyphs, const QColor &color)
 {
-    const QRectF box = CellTextRect(rect, m_scale);
-    const CellGlyphs *glyphs = m_texts.glyphsFor(text, layout, m_scale, box.size());
-    if (!glyphs) {
-        m_plan.drawnTexts.push_back({rect, text, layout});
-        return;
+    const CellGlyphs::Run &firstRun = glyphs.runs.front();
+    // A clipped text has a text object of its own inside its clip, and so has a text of several
+    // fonts, so that its runs stay together and readers take its words whole.
+    const bool ownObject = glyphs.clipped || std::any_of(glyphs.runs.begin(), glyphs.runs.end(), [&](const auto &run) {
+                               return run.face != firstRun.face || run.pixelSize != firstRun.pixelSize;
+                           });
+    const auto sameObject = [&](const TextObject &object) {
+        return !object.ownCell && object.face == firstRun.face && object.pixelSize == firstRun.pixelSize
+               && object.color == color;
+    };
+    auto object = ownObject ? m_textObjects.end()
+                            : std::find_if(m_textObjects.begin(), m_textObjects.end(), sameObject);
+    if (object == m_textObjects.end()) {
+        TextObject added{firstRun.face, firstRun.pixelSize, color};
+        added.ownCell = ownObject;
+        if (glyphs.clipped)
+            added.clip = box;
+        m_textObjects.push_back(std::move(added));
+        object = m_textObjects.end() - 1;
     }
-    const FaceKey face = faceKeyOf(glyphs->font);
-    std::vector<PagePlan::Run> &runs = m_plan.runs;
-    auto run = glyphs->clipped ? runs.end() : std::find_if(runs.begin(), runs.end(), [&](const PagePlan::Run &candidate) {
-        return !candidate.clip && candidate.color == layout.textColor && candidate.face == face;
-    });
-    if (run == runs.end()) {
-        runs.push_back({face, layout.textColor, {}, {}, std::nullopt, text, layout, box.size()});
-        run = runs.end() - 1;
-        if (glyphs->clipped)
-            run->clip = box;
-    }
-    run->glyphs += glyphs->glyphs;
-    const QPointF origin = box.topLeft();
-    for (const QPointF &position : glyphs->positions)
-        run->positions.push_back(origin + position);
-}
-
-PlanPainter::PlanPainter(QPainter &painter, double scale)
-    : m_painter(painter), m_scale(scale), m_texts(painter.device()->logicalDpiY())
-{
-}
-
-void PlanPainter::paint(const PagePlan &plan)
-{
-    m_painter.save();
-    m_painter.setPen(Qt::NoPen);
-    for (const PagePlan::Fill &fill : plan.fills) {
-        m_painter.setBrush(fill.color);
-        m_painter.drawRects(fill.rects.data(), static_cast<int>(fill.rects.size()));
-    }
-    if (!plan.borders.empty()) {
-        m_painter.setBrush(kCellBorderColor);
-        m_painter.drawRects(plan.borders.data(), static_cast<int>(plan.borders.size()));
-    }
-    m_painter.restore();
-
-    for (const PagePlan::Run &run : plan.runs) {
-        QGlyphRun glyphRun;
-        glyphRun.setRawFont(faceOf(run));
-        glyphRun.setGlyphIndexes(run.glyphs);
-        glyphRun.setPositions(run.positions);
-        if (run.clip) {
-            m_painter.save();
-            m_painter.setClipRect(*run.clip, Qt::IntersectClip);
+    for (const CellGlyphs::Run &run : glyphs.runs) {
+        if (run.face != object->lineFace || run.pixelSize != object->lineSize)
+            setFont(object->operators, run.face, run.pixelSize);
+        object->lineFace = run.face;
+        object->lineSize = run.pixelSize;
+        // Glyphs that leave the line's baseline (marks set above or below) start a line of
+        // their own.
+        qsizetype first = 0;
+        for (qsizetype index = 1; index <= run.glyphs.size(); ++index) {
+            if (index == run.glyphs.size() || run.positions[index].y() != run.positions[first].y()) {
+                addLine(*object, run, box.topLeft(), first, index);
+                first = index;
+            }
         }
-        m_painter.setPen(run.color);
-        m_painter.drawGlyphRun(QPointF(0, 0), glyphRun);
-        if (run.clip)
-            m_painter.restore();
+        markGlyphs(run);
     }
-    for (const PagePlan::Cell &cell : plan.drawnTexts)
-        PaintCellText(m_painter, cell.rect, cell.text, cell.layout, m_scale);
 }
 
-// The face a run names, as this thread's fonts hold it: the run's sample cell laid out here
-// comes out in the same face, since every thread asks the same font database the same.
-QRawFont PlanPainter::faceOf(const PagePlan::Run &run)
+// The line's start as a move from the start of the line before, its glyphs as one string,
+// each glyph after the first moved from where the one before it ends to where the layout put
+// it, in thousandths of the font size, as the widths of the file give the glyphs' advances.
+void PagePlanner::addLine(TextObject &object, const CellGlyphs::Run &run, const QPointF &origin, qsizetype first,
+                          qsizetype end)
 {
-    auto found = m_faces.constFind(run.face);
-    if (found != m_faces.constEnd())
-        return *found;
-    const CellGlyphs *glyphs = m_texts.glyphsFor(run.sampleText, run.sampleLayout, m_scale, run.sampleBox);
-    const QRawFont font = glyphs ? glyphs->font : QRawFont();
-    m_faces.insert(run.face, font);
-    return font;
+    QByteArray &out = object.operators;
+    const QPointF start = origin + run.positions[first];
+    const qint64 x = std::llround(start.x() * kPositionSteps);
+    const qint64 y = std::llround(start.y() * kPositionSteps);
+    if (!object.started) {
+        out += "1 0 0 -1 ";
+        appendPosition(out, x);
+        out += ' ';
+        appendPosition(out, y);
+        out += " Tm\n";
+        object.started = true;
+    } else {
+        appendPosition(out, x - object.lineX);
+        out += ' ';
+        appendPosition(out, object.lineY - y);
+        out += " Td\n";
+    }
+    object.lineX = x;
+    object.lineY = y;
+
+    const double size = run.pixelSize;
+    double pen = double(x) / kPositionSteps;
+    out += "[<";
+    for (qsizetype index = first; index < end; ++index) {
+        const quint32 glyph = run.glyphs[index];
+        if (index > first) {
+            pen += run.face->advance(run.glyphs[index - 1]) * size / 1000;
+            const double wanted = origin.x() + run.positions[index].x();
+            const long shift = std::lround((pen - wanted) * 1000 / size);
+            if (shift != 0) {
+                out += "> ";
+                appendNumber(out, shift, 0);
+                out += " <";
+                pen -= shift * size / 1000;
+            }
+        }
+        appendGlyph(out, glyph);
+    }
+    out += ">]TJ\n";
+}
+
+void PagePlanner::markGlyphs(const CellGlyphs::Run &run)
+{
+    auto faceGlyphs = std::find_if(m_faces.begin(), m_faces.end(),
+                                   [&run](const PagePlan::FaceGlyphs &used) { return used.face == run.face; });
+    if (faceGlyphs == m_faces.end()) {
+        m_faces.push_back({run.face, std::vector<char32_t>(run.face->glyphCount(), PagePlan::kUnused)});
+        faceGlyphs = m_faces.end() - 1;
+    }
+    std::vector<char32_t> &characters = faceGlyphs->characters;
+    for (qsizetype index = 0; index < run.glyphs.size(); ++index) {
+        const quint32 glyph = run.glyphs[index];
+        if (glyph < characters.size() && (characters[glyph] == PagePlan::kUnused || characters[glyph] == 0))
+            characters[glyph] = run.characters[index];
+    }
 }

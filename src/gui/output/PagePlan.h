@@ -3,11 +3,8 @@
 #include "gui/grid/CellLayout.h"
 #include "gui/output/CellTexts.h"
 
+#include <QByteArray>
 #include <QColor>
-#include <QHash>
-#include <QList>
-#include <QPointF>
-#include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -15,62 +12,30 @@
 #include <optional>
 #include <vector>
 
-class QPainter;
+class PdfFace;
 
-// A face as a glyph run names it, the same in every thread.
-struct FaceKey
-{
-    QString family;
-    QString style;
-    double pixelSize = 0;
-    bool operator==(const FaceKey &other) const
-    {
-        return family == other.family && style == other.style && pixelSize == other.pixelSize;
-    }
-};
-size_t qHash(const FaceKey &key, size_t seed = 0);
-
-// The cells of a page as few paths as a PDF file can hold them, worked out apart from the
-// painter: the fills of one colour as one path, neighbouring cells of a row that share a fill
-// as one rectangle; the borders as one path, a strip down each column and one along each row;
-// the texts of one face and colour as one run of glyphs. Drawn fills first, then borders, then
-// texts, the page looks as if PaintCell had drawn each cell, since no cell draws into another.
+// A page as its PDF file holds it: the deflated content stream, drawn in the device's dots
+// from the page's top-left corner, and the glyphs it shows of each face.
 struct PagePlan
 {
-    struct Fill
+    struct FaceGlyphs
     {
-        QColor color;
-        std::vector<QRectF> rects;
+        const PdfFace *face = nullptr;
+        // By glyph: the character it shows (0 for none), kUnused for a glyph the page lacks.
+        std::vector<char32_t> characters;
     };
-    struct Run
-    {
-        FaceKey face;
-        QColor color;
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-        // A text clipped to its box, as drawText clips a text that leaves its box.
-        std::optional<QRectF> clip;
-        // One cell the run holds, from which the painter's thread finds the face itself.
-        QString sampleText;
-        CellLayout sampleLayout;
-        QSizeF sampleBox;
-    };
-    struct Cell
-    {
-        QRectF rect;
-        QString text;
-        CellLayout layout;
-    };
+    static constexpr char32_t kUnused = 0xFFFFFFFF;
 
-    std::vector<Fill> fills;
-    std::vector<QRectF> borders;
-    std::vector<Run> runs;
-    // Texts of more than one line or face, drawn by drawText as PaintCell draws them.
-    std::vector<Cell> drawnTexts;
+    QByteArray content;
+    std::vector<FaceGlyphs> faces;
 };
 
-// Builds the plan of a page cell by cell, row by row, with each distinct text shaped once by
-// the CellTexts it is given.
+// Builds a page cell by cell, row by row, in as few operators as a PDF file can hold it: the
+// fills of one colour as one path, neighbouring cells of a row that share a fill as one
+// rectangle; the borders as one path, a strip down each column and one along each row; the
+// texts of one face, size and colour in one text object, a string of glyphs a line. Drawn
+// fills first, then borders, then texts, the page looks as if PaintCell had drawn each cell,
+// since no cell draws into another. Each distinct text is shaped once by the CellTexts given.
 class PagePlanner
 {
 public:
@@ -81,8 +46,11 @@ public:
     void addCell(const QRectF &rect, const QString &text, const CellLayout &layout);
     // Ends the current row; the next row lies below it.
     void endRow();
-    // The plan of the cells added so far; the planner starts afresh.
-    PagePlan take();
+    // A text on one line in a box of its own, in black.
+    void addBand(const QRectF &box, const QString &text, const QFont &font, Qt::Alignment alignment);
+    // The page drawn so far, its dots taken to points on a page of this height, from the origin
+    // in points; the planner starts afresh.
+    PagePlan take(double pointsPerDot, double pageHeight, const QPointF &origin);
 
 private:
     // A rectangle by its edges, which grows edge to edge without rounding.
@@ -91,15 +59,43 @@ private:
         double left, top, right, bottom;
         QRectF rect() const { return QRectF(QPointF(left, top), QPointF(right, bottom)); }
     };
+    struct Fill
+    {
+        QColor color;
+        std::vector<QRectF> rects;
+    };
+    // The lines of one colour and, but for a cell of its own, of one face and size, in text
+    // space, where each line starts relative to the start of the one before (in hundredths of
+    // a dot).
+    struct TextObject
+    {
+        const PdfFace *face;
+        double pixelSize;
+        QColor color;
+        bool ownCell = false;
+        std::optional<QRectF> clip;
+        QByteArray operators;
+        const PdfFace *lineFace = face;
+        double lineSize = pixelSize;
+        bool started = false;
+        qint64 lineX = 0;
+        qint64 lineY = 0;
+    };
 
     void closeRowParts();
     void closeColumnStrip(std::size_t column);
     void addFill(const QRectF &rect, const QColor &color);
-    void addText(const QRectF &rect, const QString &text, const CellLayout &layout);
+    void addText(const QRectF &box, const CellGlyphs &glyphs, const QColor &color);
+    void addLine(TextObject &object, const CellGlyphs::Run &run, const QPointF &origin, qsizetype first,
+                 qsizetype end);
+    void markGlyphs(const CellGlyphs::Run &run);
 
     CellTexts &m_texts;
     double m_scale;
-    PagePlan m_plan;
+    std::vector<Fill> m_fills;
+    std::vector<QRectF> m_borders;
+    std::vector<TextObject> m_textObjects;
+    std::vector<PagePlan::FaceGlyphs> m_faces;
 
     // The current row: its next column, the right edge of its last drawn cell, its open fill
     // and bottom strip; the open strip of each column.
@@ -109,21 +105,4 @@ private:
     QColor m_rowFillColor;
     std::optional<Edges> m_bottomStrip;
     std::vector<std::optional<Edges>> m_columnStrips;
-};
-
-// Draws page plans with the faces of the painter's own thread.
-class PlanPainter
-{
-public:
-    PlanPainter(QPainter &painter, double scale);
-
-    void paint(const PagePlan &plan);
-
-private:
-    QRawFont faceOf(const PagePlan::Run &run);
-
-    QPainter &m_painter;
-    double m_scale;
-    CellTexts m_texts;
-    QHash<FaceKey, QRawFont> m_faces;
 };

@@ -6,19 +6,19 @@
 
 namespace {
 
-// How many pages each worker may plan ahead of the painter: enough to keep every core busy,
+// How many pages each worker may plan ahead of the writer: enough to keep every core busy,
 // few enough that memory stays flat however many pages there are.
 constexpr int kPagesAheadPerThread = 4;
 
 } // namespace
 
-PagePlans::PagePlans(int pageCount, int dotsPerInch, Planner planner)
+PagePlans::PagePlans(int pageCount, int dotsPerInch, PdfFaces &faces, Planner planner)
     : m_pageCount(pageCount), m_planner(std::move(planner)),
       m_pagesAhead(kPagesAheadPerThread * std::max(1, QThread::idealThreadCount()))
 {
     const int threads = std::clamp(QThread::idealThreadCount(), 1, std::max(pageCount, 1));
     for (int thread = 0; thread < threads; ++thread)
-        m_threads.emplace_back([this, dotsPerInch] { work(dotsPerInch); });
+        m_threads.emplace_back([this, dotsPerInch, &faces] { work(dotsPerInch, faces); });
 }
 
 PagePlans::~PagePlans()
@@ -45,9 +45,9 @@ PagePlan PagePlans::take(int page)
     return plan;
 }
 
-void PagePlans::work(int dotsPerInch)
+void PagePlans::work(int dotsPerInch, PdfFaces &faces)
 {
-    CellTexts texts(dotsPerInch);
+    CellTexts texts(dotsPerInch, faces);
     for (;;) {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-// The plans of a document's pages worked out on every core, a few pages ahead of the painter,
-// and handed over in page order, so that shaping the texts of one page overlaps writing the
+// The plans of a document's pages worked out on every core, a few pages ahead of the writer,
+// and handed over in page order, so that shaping and compressing one page overlaps writing the
 // page before. Each worker thread lays texts out with its own CellTexts.
 class PagePlans
 {
@@ -18,7 +18,7 @@ public:
     using Planner = std::function<PagePlan(int page, CellTexts &texts)>;
 
     // planner must be safe to call from several threads at once.
-    PagePlans(int pageCount, int dotsPerInch, Planner planner);
+    PagePlans(int pageCount, int dotsPerInch, PdfFaces &faces, Planner planner);
     // Stops planning pages that have not been taken.
     ~PagePlans();
     PagePlans(const PagePlans &) = delete;
@@ -28,7 +28,7 @@ public:
     PagePlan take(int page);
 
 private:
-    void work(int dotsPerInch);
+    void work(int dotsPerInch, PdfFaces &faces);
 
     const int m_pageCount;
     const Planner m_planner;

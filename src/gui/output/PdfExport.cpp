@@ -5,10 +5,13 @@
 #include "core/text/OutputTexts.h"
 #include "gui/output/OutputProgress.h"
 
-#include <QPdfWriter>
+#include <QPageLayout>
 #include <QSaveFile>
 
 namespace {
+
+// The resolution the pages are laid out at: fine enough that no length is rounded visibly.
+constexpr int kDotsPerInch = 1200;
 
 KelvError cannotCreate(const QString &path, const QString &reason)
 {
@@ -35,9 +38,8 @@ bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &pr
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw cannotCreate(path, file.errorString());
-    QPdfWriter writer(&file);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
-    switch (pages.Paint(writer, progress)) {
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    switch (pages.Write(file, letter, kDotsPerInch, QString(), progress)) {
     case GridPages::Outcome::Cancelled:
         file.cancelWriting();
         return false;

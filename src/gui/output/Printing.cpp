@@ -36,17 +36,14 @@ bool PrintOnDefaultPrinter(const GridPages &pages, const QString &title, const P
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
         throw KelvError(QStringLiteral("Cannot print: no printer is set up on this computer"));
     printer.setFullPage(true);
-    printer.setDocName(title);
 
-    // The pages are laid out for the printer and written to a file first, which is then
-    // handed over as one job, so that the printing system's answer can be checked. A file
-    // name without the .pdf suffix keeps the printer's own layout.
+    // The pages are laid out for the printer's paper and resolution and written to a PDF file
+    // first, which is then handed over as one job, so that the printing system's answer can
+    // be checked.
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("kelv-print-XXXXXX")));
     if (!file.open())
         throw KelvError(QStringLiteral("Cannot print: %1").arg(file.errorString()));
-    file.close();
-    printer.setOutputFileName(file.fileName());
-    switch (pages.Paint(printer, progress)) {
+    switch (pages.Write(file, printer.pageLayout(), printer.resolution(), title, progress)) {
     case GridPages::Outcome::Cancelled:
         return false;
     case GridPages::Outcome::Failed:
@@ -54,6 +51,8 @@ bool PrintOnDefaultPrinter(const GridPages &pages, const QString &title, const P
     case GridPages::Outcome::Done:
         break;
     }
+    if (!file.flush())
+        throw KelvError(QStringLiteral("Cannot print: %1").arg(file.errorString()));
     SubmitToCups(printer.printerName(), file.fileName(), title, printer.pageLayout().pageSize().key());
     return true;
 }

@@ -1,0 +1,232 @@
+#include "gui/output/PdfWriter.h"
+
+#include "gui/output/PagePlan.h"
+#include "gui/output/PdfFaces.h"
+
+#include <QIODevice>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr int kCatalog = 1;
+constexpr int kPageTree = 2;
+constexpr int kResources = 3;
+constexpr int kInfo = 4;
+// A map from glyphs to characters holds at most this many entries a block.
+constexpr int kCharactersPerBlock = 100;
+
+QByteArray reference(int object)
+{
+    return QByteArray::number(object) + " 0 R";
+}
+
+QByteArray hex16(quint32 value)
+{
+    return QByteArray::number(value, 16).rightJustified(4, '0').toUpper();
+}
+
+// A text string as UTF-16 with its byte order mark, in hexadecimal.
+QByteArray textString(const QString &text)
+{
+    QByteArray result = "<FEFF";
+    for (const QChar character : text)
+        result += hex16(character.unicode());
+    return result + '>';
+}
+
+// The widths of the glyphs shown, runs of neighbouring glyphs together.
+QByteArray widths(const PdfFace &face, const std::vector<char32_t> &glyphs)
+{
+    QByteArray result = "[";
+    int previous = -2;
+    for (int glyph = 0; glyph < static_cast<int>(glyphs.size()); ++glyph) {
+        if (glyphs[glyph] == PagePlan::kUnused)
+            continue;
+        if (glyph != previous + 1) {
+            if (previous >= 0)
+                result += "]\n";
+            result += QByteArray::number(glyph) + " [";
+        } else {
+            result += ' ';
+        }
+        result += QByteArray::number(face.advance(glyph));
+        previous = glyph;
+    }
+    if (previous >= 0)
+        result += ']';
+    return result + ']';
+}
+
+QByteArray toUnicode(const std::vector<char32_t> &glyphs)
+{
+    std::vector<std::pair<int, char32_t>> mapped;
+    for (int glyph = 0; glyph < static_cast<int>(glyphs.size()); ++glyph) {
+        if (glyphs[glyph] != PagePlan::kUnused && glyphs[glyph] != 0)
+            mapped.emplace_back(glyph, glyphs[glyph]);
+    }
+    QByteArray map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                     "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                     "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (std::size_t first = 0; first < mapped.size(); first += kCharactersPerBlock) {
+        const std::size_t end = std::min(mapped.size(), first + kCharactersPerBlock);
+        map += QByteArray::number(static_cast<int>(end - first)) + " beginbfchar\n";
+        for (std::size_t index = first; index < end; ++index) {
+            map += '<' + hex16(mapped[index].first) + "> <";
+            const char32_t character = mapped[index].second;
+            const QString text = QString::fromUcs4(&character, 1);
+            for (const QChar unit : text)
+                map += hex16(unit.unicode());
+            map += ">\n";
+        }
+        map += "endbfchar\n";
+    }
+    return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+} // namespace
+
+QByteArray Deflated(const QByteArray &data)
+{
+    uLongf length = compressBound(static_cast<uLong>(data.size()));
+    QByteArray result(static_cast<qsizetype>(length), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef *>(result.data()), &length, reinterpret_cast<const Bytef *>(data.constData()),
+                  static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
+        return {};
+    result.resize(static_cast<qsizetype>(length));
+    return result;
+}
+
+PdfWriter::PdfWriter(QIODevice &device, const QSizeF &pageSize, const QString &title)
+    : m_device(device), m_pageSize(pageSize), m_title(title), m_offsets(kInfo + 1, 0)
+{
+    write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+}
+
+bool PdfWriter::addPage(const PagePlan &page)
+{
+    for (const PagePlan::FaceGlyphs &faceGlyphs : page.faces) {
+        const auto index = static_cast<std::size_t>(faceGlyphs.face->index());
+        if (m_glyphs.size() <= index) {
+            m_glyphs.resize(index + 1);
+            m_shownFaces.resize(index + 1);
+        }
+        m_shownFaces[index] = true;
+        std::vector<char32_t> &glyphs = m_glyphs[index];
+        if (glyphs.empty())
+            glyphs.assign(faceGlyphs.characters.size(), PagePlan::kUnused);
+        for (std::size_t glyph = 0; glyph < glyphs.size(); ++glyph) {
+            const char32_t character = faceGlyphs.characters[glyph];
+            if (character != PagePlan::kUnused && (glyphs[glyph] == PagePlan::kUnused || glyphs[glyph] == 0))
+                glyphs[glyph] = character;
+        }
+    }
+    const int content = newObject();
+    writeStream(content, "/Filter /FlateDecode", page.content);
+    const int pageObject = newObject();
+    m_pages.push_back(pageObject);
+    beginObject(pageObject);
+    write("<< /Type /Page /Parent " + reference(kPageTree) + " /MediaBox [0 0 "
+          + QByteArray::number(m_pageSize.width()) + ' ' + QByteArray::number(m_pageSize.height())
+          + "] /Resources " + reference(kResources) + " /Contents " + reference(content) + " >>\nendobj\n");
+    return !m_failed;
+}
+
+bool PdfWriter::finish(const PdfFaces &faces)
+{
+    QByteArray fontList;
+    for (std::size_t index = 0; index < m_glyphs.size(); ++index) {
+        if (!m_shownFaces[index])
+            continue;
+        const int font = newObject();
+        writeFace(font, static_cast<int>(index), faces);
+        fontList += "/F" + QByteArray::number(static_cast<int>(index)) + ' ' + reference(font) + ' ';
+    }
+    beginObject(kResources);
+    write("<< /Font << " + fontList + ">> >>\nendobj\n");
+
+    QByteArray kids;
+    for (const int page : m_pages)
+        kids += reference(page) + ' ';
+    beginObject(kPageTree);
+    write("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(static_cast<int>(m_pages.size()))
+          + " >>\nendobj\n");
+    beginObject(kCatalog);
+    write("<< /Type /Catalog /Pages " + reference(kPageTree) + " >>\nendobj\n");
+    beginObject(kInfo);
+    const QByteArray title = m_title.isEmpty() ? QByteArray() : "/Title " + textString(m_title) + ' ';
+    write("<< " + title + "/Producer " + textString(QStringLiteral("KELV")) + " >>\nendobj\n");
+
+    const qint64 table = m_written;
+    QByteArray xref = "xref\n0 " + QByteArray::number(static_cast<int>(m_offsets.size())) + "\n0000000000 65535 f \n";
+    for (std::size_t object = 1; object < m_offsets.size(); ++object)
+        xref += QByteArray::number(m_offsets[object]).rightJustified(10, '0') + " 00000 n \n";
+    write(xref);
+    write("trailer\n<< /Size " + QByteArray::number(static_cast<int>(m_offsets.size())) + " /Root "
+          + reference(kCatalog) + " /Info " + reference(kInfo) + " >>\nstartxref\n" + QByteArray::number(table)
+          + "\n%%EOF\n");
+    return !m_failed;
+}
+
+int PdfWriter::newObject()
+{
+    m_offsets.push_back(0);
+    return static_cast<int>(m_offsets.size() - 1);
+}
+
+void PdfWriter::beginObject(int object)
+{
+    m_offsets[object] = m_written;
+    write(QByteArray::number(object) + " 0 obj\n");
+}
+
+void PdfWriter::write(const QByteArray &bytes)
+{
+    if (m_failed)
+        return;
+    if (m_device.write(bytes) != bytes.size())
+        m_failed = true;
+    m_written += bytes.size();
+}
+
+void PdfWriter::writeStream(int object, const QByteArray &dictionary, const QByteArray &data)
+{
+    beginObject(object);
+    write("<< " + dictionary + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n");
+    write(data);
+    write("\nendstream\nendobj\n");
+}
+
+// The face as a composite font of one descendant: its glyphs are its character codes.
+void PdfWriter::writeFace(int object, int index, const PdfFaces &faces)
+{
+    const PdfFace &face = *faces.faces()[index];
+    const std::vector<char32_t> &glyphs = m_glyphs[index];
+    std::vector<bool> used(glyphs.size());
+    for (std::size_t glyph = 0; glyph < glyphs.size(); ++glyph)
+        used[glyph] = glyphs[glyph] != PagePlan::kUnused;
+    const QByteArray name = '/' + face.subsetName(used);
+
+    const int descendant = newObject();
+    const int descriptor = newObject();
+    const int unicode = newObject();
+    beginObject(object);
+    write("<< /Type /Font /Subtype /Type0 /BaseFont " + name + " /Encoding /Identity-H /DescendantFonts ["
+          + reference(descendant) + "] /ToUnicode " + reference(unicode) + " >>\nendobj\n");
+    beginObject(descendant);
+    write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name
+          + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor "
+          + reference(descriptor) + " /CIDToGIDMap /Identity /DW 0 /W " + widths(face, glyphs) + " >>\nendobj\n");
+    QByteArray fontFile;
+    if (face.isEmbeddable()) {
+        const int file = newObject();
+        const QByteArray data = face.subsetFile(used);
+        writeStream(file, "/Filter /FlateDecode /Length1 " + QByteArray::number(data.size()), Deflated(data));
+        fontFile = " /FontFile2 " + reference(file);
+    }
+    beginObject(descriptor);
+    write("<< /Type /FontDescriptor /FontName " + name + " /Flags 32 /ItalicAngle 0 /StemV 80 "
+          + face.descriptorMetrics() + fontFile + " >>\nendobj\n");
+    writeStream(unicode, "/Filter /FlateDecode", Deflated(toUnicode(glyphs)));
+}
