@@ -5,6 +5,8 @@
 #include "core/lookup/LookupIndex.h"
 #include "core/lookup/TreeTrunk.h"
 
+#include <malloc.h>
+
 #include <exception>
 
 namespace {
@@ -80,6 +82,9 @@ void LoadedIndex::BuildTree(const QString &indexPath, std::function<void()> when
     Discard(m_treeBuild, m_tree);
     // Read as the lookup index is: the grid only, and any change waits for the build.
     m_treeBuild = std::async(std::launch::async, [this, indexPath, whenBuilt = std::move(whenBuilt)] {
+        // Loading and the lookups leave freed memory that malloc holds on to; given back
+        // before the build, the process's peak is not that memory plus the tree's tables.
+        malloc_trim(0);
         auto tree = std::make_unique<IndexTree>(m_grid, ReadTrunkFor(indexPath));
         if (whenBuilt)
             whenBuilt();
