@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>all haplogroups</source>
-        <translation>toutes les haplogroupes</translation>
+        <translation>tous les haplogroupes</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>not a haplogroup and its parent separated by a tab</source>
-        <translation>pas une haplogroupe et son parent séparés par une tabulation</translation>
+        <translation>pas un haplogroupe et son parent séparés par une tabulation</translation>
     </message>
     <message>
         <source>not the title line &quot;haplogroup&lt;TAB&gt;parent&quot;</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>no haplogroup is listed</source>
-        <translation>aucune haplogroupe n&apos;est listée</translation>
+        <translation>aucun haplogroupe n&apos;est listé</translation>
     </message>
     <message>
         <source>no root</source>
