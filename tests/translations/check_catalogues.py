@@ -2,7 +2,7 @@
 """Checks the committed catalogues against the sources: lupdate, run over the window's
 sources into a copy of each catalogue, must leave it as it is (no text of the sources missing,
 none that the sources no longer have), and every entry must be finished and keep the
-placeholders (%1, %n, %L1, %d) of its English text.
+placeholders (%1, %L1, %d, and %n outside plural forms) of its English text.
 
 usage: check_catalogues.py LUPDATE INCLUDE_ROOT SOURCE_FOLDERS... -- CATALOGUES.ts...
 """
@@ -22,6 +22,18 @@ def message_text(element):
     if element is None:
         return ""
     return "".join(element.itertext())
+
+
+def forms(translation):
+    """The texts of a translation: one, or one per plural form."""
+    numerus = translation.findall("numerusform")
+    return [message_text(form) for form in numerus] if numerus else [message_text(translation)]
+
+
+def placeholders(text, plural):
+    # A plural form may leave out the count (%n), as in "one SNP"; every other placeholder stays.
+    found = PLACEHOLDER.findall(text)
+    return sorted(p for p in found if not (plural and p == "%n"))
 
 
 def entries(path):
@@ -45,11 +57,12 @@ def check(catalogue, lupdate, include_root, folders, scratch):
     for context, message in entries(updated):
         source = message_text(message.find("source"))
         translation = message.find("translation")
+        plural = message.get("numerus") == "yes"
         if (context, source) not in committed:
             failures.append(f"{name}: new text in {context}: {source!r}")
         elif translation.get("type") in ("unfinished", "vanished", "obsolete"):
             failures.append(f"{name}: {translation.get('type')} entry in {context}: {source!r}")
-        elif sorted(PLACEHOLDER.findall(message_text(translation))) != sorted(PLACEHOLDER.findall(source)):
+        elif any(placeholders(form, plural) != placeholders(source, plural) for form in forms(translation)):
             failures.append(f"{name}: the translation in {context} of {source!r} changes its placeholders")
     current = {(context, message_text(m.find("source"))) for context, m in entries(updated)}
     for context, source in sorted(committed - current):
