@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Haplogroup:</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Reset Form</source>
-        <translation>Formular &amp;zurücksetzen</translation>
+        <translation>Formular &amp;leeren</translation>
     </message>
     <message>
         <source>&amp;Find SNP</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>e&amp;Xport</source>
-        <translation>E&amp;xportieren</translation>
+        <translation>E&amp;xport</translation>
     </message>
     <message>
         <source>Compare With</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>&amp;Download SNP File</source>
-        <translation>SNP-Datei &amp;herunterladen</translation>
+        <translation>&amp;Herunterladen</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Restablecer</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Haplogroup:</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Reset Form</source>
-        <translation>&amp;Restablecer formulario</translation>
+        <translation>Borrar &amp;formulario</translation>
     </message>
     <message>
         <source>&amp;Find SNP</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>Con&amp;figuración</translation>
+        <translation>Confi&amp;guración</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>&amp;Download SNP File</source>
-        <translation>&amp;Descargar archivo SNP</translation>
+        <translation>&amp;Descargar</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Réinitialiser</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Haplogroup:</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Reset Form</source>
-        <translation>Réinitialiser le &amp;formulaire</translation>
+        <translation>Effacer le &amp;formulaire</translation>
     </message>
     <message>
         <source>&amp;Find SNP</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>&amp;Download SNP File</source>
-        <translation>&amp;Télécharger le fichier SNP</translation>
+        <translation>&amp;Télécharger</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Leegmaken</translation>
+        <translation>&amp;Legen</translation>
     </message>
     <message>
         <source>Haplogroup:</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Afdrukken</translation>
+        <translation>&amp;Printen</translation>
     </message>
     <message>
         <source>e&amp;Xit</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Reset Form</source>
-        <translation>Formulier &amp;leegmaken</translation>
+        <translation>Formulier &amp;legen</translation>
     </message>
     <message>
         <source>&amp;Find SNP</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>e&amp;Xport</source>
-        <translation>E&amp;xporteren</translation>
+        <translation>E&amp;xport</translation>
     </message>
     <message>
         <source>Compare With</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>&amp;Download SNP File</source>
-        <translation>SNP-bestand &amp;downloaden</translation>
+        <translation>&amp;Downloaden</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

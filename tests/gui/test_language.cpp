@@ -1,7 +1,7 @@
 // The program in the user's language: under each shipped locale its menus, buttons, messages
-// and Qt's standard buttons speak that language, their access keys stay apart, and Help opens
-// the manual in it; under C, and under a locale with no catalogue, every text is the English
-// one.
+// and Qt's standard buttons speak that language, their access keys stay apart, their captions
+// fit the buttons' designed widths, and Help opens the manual in it; under C, and under a
+// locale with no catalogue, every text is the English one.
 #include "support/FixtureFiles.h"
 #include "support/MainWindowDriver.h"
 #include "support/ProgramDriver.h"
@@ -77,6 +77,20 @@ QStringList buttonCaptions(const QWidget &window)
     return texts;
 }
 
+// The buttons whose caption is wider than the button, which then shows it cut: the buttons
+// keep their designed widths in every language.
+QStringList cutCaptions(const QWidget &window)
+{
+    constexpr int kFrameAndMargins = 8;
+    QStringList cut;
+    for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+        const QString caption = QString(button->text()).remove(u'&');
+        if (button->fontMetrics().horizontalAdvance(caption) + kFrameAndMargins > button->width())
+            cut << button->text();
+    }
+    return cut;
+}
+
 // The caption Qt gives a message box's Yes button.
 QString standardYesText()
 {
@@ -134,16 +148,16 @@ void TestLanguage::windowTexts_data()
     // Italian has no catalogue: not even Qt's own buttons change.
     QTest::newRow("it_IT") << "it_IT" << english << "&Reset" << "SNP-Index.csv:       4 entries" << "Settings" << "No match found" << "&Yes"
                            << ".pdf";
-    QTest::newRow("de_DE") << "de_DE" << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"} << "&Zurücksetzen"
+    QTest::newRow("de_DE") << "de_DE" << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"} << "&Leeren"
                            << "SNP-Index.csv:       4 Einträge" << "Einstellungen" << "Kein Treffer gefunden" << "&Ja" << ".de.pdf";
     // German of another country takes the German catalogue and manual.
-    QTest::newRow("de_AT") << "de_AT" << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"} << "&Zurücksetzen"
+    QTest::newRow("de_AT") << "de_AT" << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"} << "&Leeren"
                            << "SNP-Index.csv:       4 Einträge" << "Einstellungen" << "Kein Treffer gefunden" << "&Ja" << ".de.pdf";
-    QTest::newRow("fr_FR") << "fr_FR" << QStringList{"&Fichier", "É&dition", "&Aide"} << "&Réinitialiser"
+    QTest::newRow("fr_FR") << "fr_FR" << QStringList{"&Fichier", "É&dition", "&Aide"} << "&Effacer"
                            << "SNP-Index.csv :       4 entrées" << "Paramètres" << "Aucune correspondance trouvée" << "&Oui" << ".pdf";
-    QTest::newRow("es_ES") << "es_ES" << QStringList{"&Archivo", "&Edición", "Ay&uda"} << "&Restablecer"
+    QTest::newRow("es_ES") << "es_ES" << QStringList{"&Archivo", "&Edición", "Ay&uda"} << "&Borrar"
                            << "SNP-Index.csv:       4 entradas" << "Configuración" << "No se encontró ninguna coincidencia" << "&Sí" << ".pdf";
-    QTest::newRow("nl_NL") << "nl_NL" << QStringList{"&Bestand", "Be&werken", "&Help"} << "&Leegmaken"
+    QTest::newRow("nl_NL") << "nl_NL" << QStringList{"&Bestand", "Be&werken", "&Help"} << "&Legen"
                            << "SNP-Index.csv:       4 items" << "Instellingen" << "Geen overeenkomst gevonden" << "&Ja" << ".pdf";
 }
 
@@ -175,6 +189,8 @@ void TestLanguage::windowTexts()
     for (const char *menu : {"MMFile", "MMEdit", "MMHelp"})
         QCOMPARE(sharedAccessKeys(captions(requiredControl<QMenu>(window, menu)->actions())), QStringList());
     QCOMPARE(sharedAccessKeys(buttonCaptions(run.setForm())), QStringList());
+    QCOMPARE(cutCaptions(window), QStringList());
+    QCOMPARE(cutCaptions(run.setForm()), QStringList());
     QCOMPARE(standardYesText(), yesButton);
 
     requiredControl<QLineEdit>(window, "edSNP")->setText(QStringLiteral("NOSUCHSNP"));
