@@ -147,6 +147,48 @@
     </message>
 </context>
 <context>
+    <name>HaplogroupTreeModel</name>
+    <message>
+        <source>SNPs at and below %1: %2</source>
+        <translation>SNPs bei und unter %1: %2</translation>
+    </message>
+    <message>
+        <source>Levels skipped, which no row of the index names: %1</source>
+        <translation>Übergangene Ebenen, die keine Zeile des Index nennt: %1</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup of the test results</source>
+        <translation>Terminale Haplogruppe der Testergebnisse</translation>
+    </message>
+    <message>
+        <source>On the path to the terminal haplogroup</source>
+        <translation>Auf dem Weg zur terminalen Haplogruppe</translation>
+    </message>
+    <message>
+        <source>Holds a positive result</source>
+        <translation>Enthält ein positives Ergebnis</translation>
+    </message>
+    <message>
+        <source>Holds a negative result</source>
+        <translation>Enthält ein negatives Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>HaplogroupTreePanel</name>
+    <message>
+        <source>Path from the root</source>
+        <translation>Pfad von der Wurzel</translation>
+    </message>
+    <message>
+        <source>Levels in italics are named by no row of the index.</source>
+        <translation>Kursiv gesetzte Ebenen benennt keine Zeile des Index.</translation>
+    </message>
+    <message>
+        <source>Haplogroup tree</source>
+        <translation>Haplogruppenbaum</translation>
+    </message>
+</context>
+<context>
     <name>IndexDownload</name>
     <message>
         <source>The download address must begin with http:// or https://: &quot;%1&quot;</source>
@@ -426,6 +468,14 @@
     <message>
         <source>The index is up to date</source>
         <translation>Der Index ist aktuell</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Haplogroup &amp;Tree</source>
+        <translation>&amp;Haplogruppenbaum</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,48 @@
     </message>
 </context>
 <context>
+    <name>HaplogroupTreeModel</name>
+    <message>
+        <source>SNPs at and below %1: %2</source>
+        <translation>SNP en y bajo %1: %2</translation>
+    </message>
+    <message>
+        <source>Levels skipped, which no row of the index names: %1</source>
+        <translation>Niveles omitidos, que ninguna fila del índice nombra: %1</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup of the test results</source>
+        <translation>Haplogrupo terminal de los resultados de la prueba</translation>
+    </message>
+    <message>
+        <source>On the path to the terminal haplogroup</source>
+        <translation>En el camino hacia el haplogrupo terminal</translation>
+    </message>
+    <message>
+        <source>Holds a positive result</source>
+        <translation>Contiene un resultado positivo</translation>
+    </message>
+    <message>
+        <source>Holds a negative result</source>
+        <translation>Contiene un resultado negativo</translation>
+    </message>
+</context>
+<context>
+    <name>HaplogroupTreePanel</name>
+    <message>
+        <source>Path from the root</source>
+        <translation>Ruta desde la raíz</translation>
+    </message>
+    <message>
+        <source>Levels in italics are named by no row of the index.</source>
+        <translation>Ninguna fila del índice nombra los niveles en cursiva.</translation>
+    </message>
+    <message>
+        <source>Haplogroup tree</source>
+        <translation>Árbol de haplogrupos</translation>
+    </message>
+</context>
+<context>
     <name>IndexDownload</name>
     <message>
         <source>The download address must begin with http:// or https://: &quot;%1&quot;</source>
@@ -426,6 +468,14 @@
     <message>
         <source>The index is up to date</source>
         <translation>El índice está actualizado</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Haplogroup &amp;Tree</source>
+        <translation>Á&amp;rbol de haplogrupos</translation>
     </message>
 </context>
 <context>

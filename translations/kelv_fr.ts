@@ -147,6 +147,48 @@
     </message>
 </context>
 <context>
+    <name>HaplogroupTreeModel</name>
+    <message>
+        <source>SNPs at and below %1: %2</source>
+        <translation>SNP à et sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>Levels skipped, which no row of the index names: %1</source>
+        <translation>Niveaux omis, qu&apos;aucune ligne de l&apos;index ne nomme : %1</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup of the test results</source>
+        <translation>Haplogroupe terminal des résultats de test</translation>
+    </message>
+    <message>
+        <source>On the path to the terminal haplogroup</source>
+        <translation>Sur le chemin vers l&apos;haplogroupe terminal</translation>
+    </message>
+    <message>
+        <source>Holds a positive result</source>
+        <translation>Contient un résultat positif</translation>
+    </message>
+    <message>
+        <source>Holds a negative result</source>
+        <translation>Contient un résultat négatif</translation>
+    </message>
+</context>
+<context>
+    <name>HaplogroupTreePanel</name>
+    <message>
+        <source>Path from the root</source>
+        <translation>Chemin depuis la racine</translation>
+    </message>
+    <message>
+        <source>Levels in italics are named by no row of the index.</source>
+        <translation>Les niveaux en italique ne sont nommés par aucune ligne de l&apos;index.</translation>
+    </message>
+    <message>
+        <source>Haplogroup tree</source>
+        <translation>Arbre des haplogroupes</translation>
+    </message>
+</context>
+<context>
     <name>IndexDownload</name>
     <message>
         <source>The download address must begin with http:// or https://: &quot;%1&quot;</source>
@@ -426,6 +468,14 @@
     <message>
         <source>The index is up to date</source>
         <translation>L&apos;index est à jour</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Haplogroup &amp;Tree</source>
+        <translation>&amp;Arbre des haplogroupes</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,48 @@
     </message>
 </context>
 <context>
+    <name>HaplogroupTreeModel</name>
+    <message>
+        <source>SNPs at and below %1: %2</source>
+        <translation>SNP&apos;s op en onder %1: %2</translation>
+    </message>
+    <message>
+        <source>Levels skipped, which no row of the index names: %1</source>
+        <translation>Overgeslagen niveaus, die geen regel van de index noemt: %1</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup of the test results</source>
+        <translation>Terminale haplogroep van de testresultaten</translation>
+    </message>
+    <message>
+        <source>On the path to the terminal haplogroup</source>
+        <translation>Op het pad naar de terminale haplogroep</translation>
+    </message>
+    <message>
+        <source>Holds a positive result</source>
+        <translation>Bevat een positief resultaat</translation>
+    </message>
+    <message>
+        <source>Holds a negative result</source>
+        <translation>Bevat een negatief resultaat</translation>
+    </message>
+</context>
+<context>
+    <name>HaplogroupTreePanel</name>
+    <message>
+        <source>Path from the root</source>
+        <translation>Pad vanaf de wortel</translation>
+    </message>
+    <message>
+        <source>Levels in italics are named by no row of the index.</source>
+        <translation>Niveaus in cursief worden door geen regel van de index genoemd.</translation>
+    </message>
+    <message>
+        <source>Haplogroup tree</source>
+        <translation>Haplogroepboom</translation>
+    </message>
+</context>
+<context>
     <name>IndexDownload</name>
     <message>
         <source>The download address must begin with http:// or https://: &quot;%1&quot;</source>
@@ -426,6 +468,14 @@
     <message>
         <source>The index is up to date</source>
         <translation>De index is actueel</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>Haplogroup &amp;Tree</source>
+        <translation>&amp;Haplogroepboom</translation>
     </message>
 </context>
 <context>
