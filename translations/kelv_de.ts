@@ -477,6 +477,10 @@
         <source>Haplogroup &amp;Tree</source>
         <translation>&amp;Haplogruppenbaum</translation>
     </message>
+    <message>
+        <source>&amp;Test Results…</source>
+        <translation>&amp;Testergebnisse…</translation>
+    </message>
 </context>
 <context>
     <name>OutputTexts</name>
@@ -624,6 +628,73 @@
     <message>
         <source>the sign &quot;%1&quot; follows no name</source>
         <translation>das Zeichen „%1“ folgt auf keinen Namen</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultsDialog</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Test Results</source>
+        <translation>Testergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Results, such as &quot;M269+, L21+, DF13-&quot; or one positive a line:</source>
+        <translation>&amp;Ergebnisse, etwa „M269+, L21+, DF13-“ oder ein positives je Zeile:</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup:</source>
+        <translation>Terminale Haplogruppe:</translation>
+    </message>
+    <message>
+        <source>Defining SNPs:</source>
+        <translation>Definierende SNPs:</translation>
+    </message>
+    <message>
+        <source>Positives on the path:</source>
+        <translation>Positive auf dem Pfad:</translation>
+    </message>
+    <message>
+        <source>Conflicts:</source>
+        <translation>Widersprüche:</translation>
+    </message>
+    <message>
+        <source>Not found:</source>
+        <translation>Nicht gefunden:</translation>
+    </message>
+    <message>
+        <source>Unplaced:</source>
+        <translation>Nicht eingeordnet:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The list cannot be read: %1</source>
+        <translation>Die Liste kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Results read: %1    Found in the index: %2</source>
+        <translation>Gelesene Ergebnisse: %1    Im Index gefunden: %2</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1</source>
+        <translation>mehrdeutig: %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>&amp;Look Up</source>
+        <translation>&amp;Nachschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up %1</source>
+        <translation>%1 &amp;nachschlagen</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,10 @@
         <source>Haplogroup &amp;Tree</source>
         <translation>Á&amp;rbol de haplogrupos</translation>
     </message>
+    <message>
+        <source>&amp;Test Results…</source>
+        <translation>&amp;Resultados de pruebas…</translation>
+    </message>
 </context>
 <context>
     <name>OutputTexts</name>
@@ -624,6 +628,73 @@
     <message>
         <source>the sign &quot;%1&quot; follows no name</source>
         <translation>el signo «%1» no sigue a ningún nombre</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultsDialog</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Test Results</source>
+        <translation>Resultados de pruebas</translation>
+    </message>
+    <message>
+        <source>&amp;Results, such as &quot;M269+, L21+, DF13-&quot; or one positive a line:</source>
+        <translation>&amp;Resultados, como «M269+, L21+, DF13-» o uno positivo por línea:</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup:</source>
+        <translation>Haplogrupo terminal:</translation>
+    </message>
+    <message>
+        <source>Defining SNPs:</source>
+        <translation>SNP definitorios:</translation>
+    </message>
+    <message>
+        <source>Positives on the path:</source>
+        <translation>Positivos en el camino:</translation>
+    </message>
+    <message>
+        <source>Conflicts:</source>
+        <translation>Conflictos:</translation>
+    </message>
+    <message>
+        <source>Not found:</source>
+        <translation>No encontrados:</translation>
+    </message>
+    <message>
+        <source>Unplaced:</source>
+        <translation>Sin ubicar:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The list cannot be read: %1</source>
+        <translation>No se puede leer la lista: %1</translation>
+    </message>
+    <message>
+        <source>Results read: %1    Found in the index: %2</source>
+        <translation>Resultados leídos: %1    Encontrados en el índice: %2</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1</source>
+        <translation>ambiguo: %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>&amp;Look Up</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up %1</source>
+        <translation>&amp;Buscar %1</translation>
     </message>
 </context>
 <context>

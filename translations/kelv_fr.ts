@@ -477,6 +477,10 @@
         <source>Haplogroup &amp;Tree</source>
         <translation>&amp;Arbre des haplogroupes</translation>
     </message>
+    <message>
+        <source>&amp;Test Results…</source>
+        <translation>Résultats de &amp;test…</translation>
+    </message>
 </context>
 <context>
     <name>OutputTexts</name>
@@ -624,6 +628,73 @@
     <message>
         <source>the sign &quot;%1&quot; follows no name</source>
         <translation>le signe « %1 » ne suit aucun nom</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultsDialog</name>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Test Results</source>
+        <translation>Résultats de test</translation>
+    </message>
+    <message>
+        <source>&amp;Results, such as &quot;M269+, L21+, DF13-&quot; or one positive a line:</source>
+        <translation>&amp;Résultats, par exemple « M269+, L21+, DF13- » ou un positif par ligne :</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup:</source>
+        <translation>Haplogroupe terminal :</translation>
+    </message>
+    <message>
+        <source>Defining SNPs:</source>
+        <translation>SNP définissants :</translation>
+    </message>
+    <message>
+        <source>Positives on the path:</source>
+        <translation>Positifs sur le chemin :</translation>
+    </message>
+    <message>
+        <source>Conflicts:</source>
+        <translation>Conflits :</translation>
+    </message>
+    <message>
+        <source>Not found:</source>
+        <translation>Introuvables :</translation>
+    </message>
+    <message>
+        <source>Unplaced:</source>
+        <translation>Non placés :</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The list cannot be read: %1</source>
+        <translation>Impossible de lire la liste : %1</translation>
+    </message>
+    <message>
+        <source>Results read: %1    Found in the index: %2</source>
+        <translation>Résultats lus : %1    Trouvés dans l&apos;index : %2</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1</source>
+        <translation>ambigu : %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>&amp;Look Up</source>
+        <translation>Re&amp;chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up %1</source>
+        <translation>Re&amp;chercher %1</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,10 @@
         <source>Haplogroup &amp;Tree</source>
         <translation>&amp;Haplogroepboom</translation>
     </message>
+    <message>
+        <source>&amp;Test Results…</source>
+        <translation>&amp;Testresultaten…</translation>
+    </message>
 </context>
 <context>
     <name>OutputTexts</name>
@@ -624,6 +628,73 @@
     <message>
         <source>the sign &quot;%1&quot; follows no name</source>
         <translation>het teken ‘%1’ volgt op geen naam</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultsDialog</name>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Test Results</source>
+        <translation>Testresultaten</translation>
+    </message>
+    <message>
+        <source>&amp;Results, such as &quot;M269+, L21+, DF13-&quot; or one positive a line:</source>
+        <translation>&amp;Resultaten, zoals ‘M269+, L21+, DF13-’ of één positief per regel:</translation>
+    </message>
+    <message>
+        <source>Terminal haplogroup:</source>
+        <translation>Terminale haplogroep:</translation>
+    </message>
+    <message>
+        <source>Defining SNPs:</source>
+        <translation>Bepalende SNP&apos;s:</translation>
+    </message>
+    <message>
+        <source>Positives on the path:</source>
+        <translation>Positieven op het pad:</translation>
+    </message>
+    <message>
+        <source>Conflicts:</source>
+        <translation>Conflicten:</translation>
+    </message>
+    <message>
+        <source>Not found:</source>
+        <translation>Niet gevonden:</translation>
+    </message>
+    <message>
+        <source>Unplaced:</source>
+        <translation>Niet geplaatst:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>The list cannot be read: %1</source>
+        <translation>De lijst kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Results read: %1    Found in the index: %2</source>
+        <translation>Gelezen resultaten: %1    Gevonden in de index: %2</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1</source>
+        <translation>dubbelzinnig: %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>&amp;Look Up</source>
+        <translation>&amp;Opzoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Look Up %1</source>
+        <translation>%1 &amp;opzoeken</translation>
     </message>
 </context>
 <context>
