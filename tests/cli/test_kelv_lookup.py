@@ -37,9 +37,11 @@ ALIAS_INDEX = (
 )
 
 
-def run(arguments, stdin=None, home=None, executable=None, input_bytes=None):
-    """Runs kelv-lookup; returns (status, stdout text, stderr lines)."""
+def run(arguments, stdin=None, home=None, executable=None, input_bytes=None, language=None):
+    """Runs kelv-lookup, under LANG=language when given; returns (status, stdout text, stderr lines)."""
     env = dict(os.environ)
+    if language is not None:
+        env["LANG"] = language
     if home is not None:
         env["HOME"] = home
         for variable in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
@@ -446,6 +448,15 @@ class TestCommands(unittest.TestCase):
                                      capture_output=True, timeout=TIMEOUT)
         self.assertEqual(process.returncode, 2)
         self.assertEqual(len(process.stderr.splitlines()), 1)
+
+    def test_messages_stay_english_in_every_language(self):
+        # Scripts parse the messages: the window's catalogues never reach kelv-lookup.
+        empty_index = self.write("empty.csv", "")
+        for language in ("de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "nl_NL.UTF-8"):
+            with self.subTest(language):
+                status, out, err = run(["diff", ARGS.index, empty_index], language=language)
+                self.assertEqual((status, out), (2, ""))
+                self.assertEqual(err, ['kelv-lookup: Cannot open file "%s". File is empty' % empty_index])
 
     def test_endless_non_utf8_input_is_not_text(self):
         # Latin-1 names without end: refused as not text at once, not read up to the size

@@ -2,7 +2,7 @@
 """Checks the built user manual: a valid PDF of several pages, titled, whose text holds the
 title of every section of its Markdown source.
 
-usage: check_manual.py MANUAL.pdf SOURCE.md
+usage: check_manual.py MANUAL.pdf SOURCE.md TITLE
 """
 import re
 import subprocess
@@ -30,7 +30,7 @@ def section_titles(markdown):
 
 
 def main():
-    pdf, source = sys.argv[1], sys.argv[2]
+    pdf, source, expected_title = sys.argv[1], sys.argv[2], sys.argv[3]
     failures = []
 
     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True)
@@ -41,8 +41,8 @@ def main():
     pages = int(fields.get("Pages", "0"))
     if pages < MIN_PAGES:
         failures.append(f"{pages} pages, expected at least {MIN_PAGES}")
-    if fields.get("Title", "").strip() != "KELV User Manual":
-        failures.append(f"title {fields.get('Title', '').strip()!r}, expected 'KELV User Manual'")
+    if fields.get("Title", "").strip() != expected_title:
+        failures.append(f"title {fields.get('Title', '').strip()!r}, expected {expected_title!r}")
 
     text = normalised(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout)
     with open(source, encoding="utf-8") as handle:

@@ -73,15 +73,16 @@ start_xvfb() {
 }
 
 # start_kelv HOME COMMAND...: runs COMMAND in the background with HOME and nothing else of the
-# user's environment (no XDG variables, no session bus); PATH is $kelv_path when set, and the
-# printing system is the one CUPS_SERVER names when it is set.
+# user's environment (no XDG variables, no session bus); PATH is $kelv_path when set, LANG is
+# $kelv_lang when set (else en_US.UTF-8), and the printing system is the one CUPS_SERVER names
+# when it is set.
 start_kelv() {
     local home=$1
     shift
     [ -d "$work/runtime" ] || mkdir -m 700 "$work/runtime"
     env -i PATH="${kelv_path:-$PATH}" HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
         ${CUPS_SERVER:+CUPS_SERVER="$CUPS_SERVER"} \
-        LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$@" >"$work/kelv.log" 2>&1 &
+        LANG="${kelv_lang:-en_US.UTF-8}" QT_QPA_PLATFORM=xcb "$@" >"$work/kelv.log" 2>&1 &
     kelv_pid=$!
 }
 
@@ -162,9 +163,9 @@ window_gone() {
     ! visible_windows | grep -qx "$1"
 }
 
-# answer_message_box DESCRIPTION CAPTION KEY: waits for a message box with this caption,
-# presses KEY in it (Return, alt+n...) and waits for it to close. Other windows, such as a
-# progress dialog, may come and go meanwhile.
+# answer_message_box DESCRIPTION CAPTION KEY: waits for a message box (or another dialog)
+# with this caption, presses KEY in it (Return, alt+n...) and waits for it to close. Other
+# windows, such as a progress dialog, may come and go meanwhile.
 answer_message_box() {
     local what=$1 caption=$2 key=$3
     wait_for "$what with the caption $caption" find_window_titled "$caption"
@@ -173,7 +174,8 @@ answer_message_box() {
     xdotool key "$key"
     wait_for "$what to close" window_gone "$box"
     echo "ok: $what shown with the caption $caption and answered with $key"
-    xdotool windowfocus --sync "$main_window"
+    # Before the main window is shown (during the start-up), there is none to return to.
+    [ -z "$main_window" ] || xdotool windowfocus --sync "$main_window"
 }
 
 # Types a SNP name into the focused entry box and presses Enter.

@@ -45,7 +45,7 @@ fi
 deb=$("$source_dir/scripts/package" "$build_dir" "$work/packages" | tail -n 1)
 [ "$(basename "$deb")" = "kelv_${version}_amd64.deb" ] || fail "scripts/package made '$deb'"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" ||
         fail "the package does not depend on $needed: Depends: $depends"
 done
@@ -61,6 +61,10 @@ installed=yes
 dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg -i failed: $(cat "$work/dpkg.log")"
 dpkg -L kelv >"$work/files"
 [ -f /usr/lib/kelv/kelv.pdf ] || fail "the package installs no help file beside kelv"
+[ -f /usr/lib/kelv/kelv.de.pdf ] || fail "the package installs no German help file beside kelv"
+for language in de es fr nl; do
+    [ -f "/usr/lib/kelv/translations/kelv_$language.qm" ] || fail "the package installs no kelv_$language.qm"
+done
 head -n 1 /usr/share/doc/kelv/copyright | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
     fail "the package installs no machine-readable /usr/share/doc/kelv/copyright"
 for data in data/SNP-Index.csv data/tree-trunk.tsv; do

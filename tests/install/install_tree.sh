@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix, as `cmake --install` does for a user, and
 # checks what the desktop needs of it: kelv reached through a relative link on the PATH with
-# its help file and the bundled index with its trunk beside the real executable, a valid
-# menu entry whose command and icon exist in the prefix, the icon in every hicolor size, and
-# AppStream data that appstreamcli accepts without the network.
+# its help files, its translation catalogues and the bundled index with its trunk beside the
+# real executable, a valid menu entry whose command and icon exist in the prefix, the icon in
+# every hicolor size, and AppStream data that appstreamcli accepts without the network.
 #
 # usage: install_tree.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -29,11 +29,16 @@ link=$(readlink "$prefix/bin/kelv") || fail "bin/kelv is not a symbolic link"
 [ -x "$app/kelv" ] || fail "lib/kelv/kelv is not executable"
 echo "ok: bin/kelv is the relative link $link to lib/kelv/kelv"
 
-[ "$(head -c 5 "$app/kelv.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF help file lib/kelv/kelv.pdf beside kelv"
+for manual in kelv.pdf kelv.de.pdf; do
+    [ "$(head -c 5 "$app/$manual" 2>/dev/null)" = "%PDF-" ] || fail "no PDF help file lib/kelv/$manual beside kelv"
+done
+for language in de es fr nl; do
+    [ -s "$app/translations/kelv_$language.qm" ] || fail "no catalogue lib/kelv/translations/kelv_$language.qm"
+done
 for file in SNP-Index.csv tree-trunk.tsv README.md; do
     cmp -s "$source_dir/data/$file" "$app/data/$file" || fail "lib/kelv/data/$file differs from data/$file"
 done
-echo "ok: the help file and the bundled index with its trunk and attribution lie beside kelv"
+echo "ok: the help files, the catalogues and the bundled index with its trunk and attribution lie beside kelv"
 
 desktop="$prefix/share/applications/kelv.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects kelv.desktop"

@@ -2,6 +2,7 @@
 
 #include "core/KelvError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,7 +16,7 @@ constexpr QChar kSeparator = u'/';
 QString ParentFolder(const QString &path)
 {
     if (path.isEmpty())
-        throw KelvError(QStringLiteral("Path is empty"));
+        throw KelvError(QCoreApplication::translate("Folders", "Path is empty"));
     qsizetype end = path.size();
     while (end > 1 && path[end - 1] == kSeparator)
         --end;
@@ -89,7 +90,7 @@ Folders StandardFolders()
 QString JoinPath(QStringView first, QStringView second)
 {
     if (first.contains(QChar(u'\0')) || second.contains(QChar(u'\0')))
-        throw KelvError(QStringLiteral("Invalid characters in path"));
+        throw KelvError(QCoreApplication::translate("Folders", "Invalid characters in path"));
     if (first.isEmpty())
         return second.toString();
     if (second.isEmpty())

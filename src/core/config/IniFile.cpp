@@ -4,6 +4,7 @@
 #include "core/config/PathKind.h"
 #include "core/text/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringConverter>
@@ -43,7 +44,7 @@ struct KeyLine
 
 KelvError UnableToWrite(const QString &path)
 {
-    return KelvError(QStringLiteral("Unable to write to ") + path);
+    return KelvError(QCoreApplication::translate("IniFile", "Unable to write to %1").arg(path));
 }
 
 // The blanks dropped around names and values: white space and the DOS end-of-file mark.
@@ -228,7 +229,7 @@ FileText ReadFileText(const QString &path)
     // A file that grows after the size was taken is still cut at the cap.
     const QByteArray bytes = file.size() > kMaxFileBytes ? QByteArray() : file.read(kMaxFileBytes + 1);
     if (file.size() > kMaxFileBytes || bytes.size() > kMaxFileBytes)
-        result.refusal = QStringLiteral("It is larger than 1 MB");
+        result.refusal = QCoreApplication::translate("IniFile", "It is larger than 1 MB");
     else if (file.error() == QFileDevice::NoError)
         result.text = ParseText(bytes);
     return result;

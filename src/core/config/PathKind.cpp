@@ -1,5 +1,6 @@
 #include "core/config/PathKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -47,14 +48,14 @@ QString NotAFileReason(PathKind kind)
         const char *what;
     };
     static constexpr Reason kReasons[] = {
-        {PathKind::Folder, "a folder"},
-        {PathKind::Pipe, "a named pipe"},
-        {PathKind::LinkLoop, "a symbolic link that leads back to itself"},
-        {PathKind::Other, "not a regular file"},
+        {PathKind::Folder, QT_TRANSLATE_NOOP("PathKind", "It is a folder")},
+        {PathKind::Pipe, QT_TRANSLATE_NOOP("PathKind", "It is a named pipe")},
+        {PathKind::LinkLoop, QT_TRANSLATE_NOOP("PathKind", "It is a symbolic link that leads back to itself")},
+        {PathKind::Other, QT_TRANSLATE_NOOP("PathKind", "It is not a regular file")},
     };
     for (const Reason &reason : kReasons) {
         if (reason.kind == kind)
-            return QStringLiteral("It is ") + QLatin1String(reason.what);
+            return QCoreApplication::translate("PathKind", reason.what);
     }
     return QString();
 }

@@ -3,6 +3,8 @@
 #include "core/KelvError.h"
 #include "core/config/IniFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr char16_t kFolders[] = u"Folders";
@@ -70,7 +72,8 @@ StartupSettings ReadStartupSettings(const Folders &folders)
     try {
         startup.iniPath = IniPathFor(folders);
         if (const QString refusal = IniFile(startup.iniPath).Refusal(); !refusal.isEmpty()) {
-            startup.notice = QStringLiteral("Settings file \"%1\" not read. %2. The default settings are used.")
+            startup.notice = QCoreApplication::translate(
+                                 "Settings", "Settings file \"%1\" not read. %2. The default settings are used.")
                                  .arg(startup.iniPath, refusal);
         } else {
             keys = ReadSettings(startup.iniPath, startup.values);

@@ -3,6 +3,7 @@
 #include "core/index/ParallelParts.h"
 #include "core/index/RowEdit.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -54,7 +55,8 @@ qsizetype CellStore::memoryBytes() const
 void CellStore::ensureRoom(qsizetype characters, qsizetype spans, qsizetype rows) const
 {
     if (characters > m_characterLimit - m_buffer->size)
-        throw GridFullError(QStringLiteral("The index would hold more than %1 characters").arg(m_characterLimit));
+        throw GridFullError(QCoreApplication::translate("CellStore", "The index would hold more than %1 characters")
+                                .arg(m_characterLimit));
     const qsizetype bytes = characters * qsizetype(sizeof(char16_t)) + spans * qsizetype(sizeof(Span))
         + rows * qsizetype(sizeof(Row));
     if (bytes > m_memoryBudget - memoryBytes())
@@ -63,7 +65,8 @@ void CellStore::ensureRoom(qsizetype characters, qsizetype spans, qsizetype rows
 
 GridFullError CellStore::BudgetError(qsizetype budget)
 {
-    return GridFullError(QStringLiteral("The index would need more than %1 MB of memory").arg(budget >> 20));
+    return GridFullError(
+        QCoreApplication::translate("CellStore", "The index would need more than %1 MB of memory").arg(budget >> 20));
 }
 
 void CellStore::releaseUnusedRows()

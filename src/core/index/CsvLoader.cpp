@@ -7,6 +7,7 @@
 #include "core/index/ParallelParts.h"
 #include "core/text/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -51,7 +52,7 @@ constexpr qint64 kLookAhead = qint64(1) << 16;
 constexpr qint64 kUnitsPerRowGuess = 24;
 constexpr std::array<char16_t, 4> kDelimiterCandidates = {u',', u';', u'\t', u'|'};
 // The reason given when the file ends before the size it had when it was opened.
-constexpr QLatin1String kChangedWhileRead("The file changed while it was read");
+const char *const kChangedWhileRead = QT_TRANSLATE_NOOP("CsvLoader", "The file changed while it was read");
 
 [[noreturn]] void failToOpen(const QString &fileName, const QString &reason)
 {
@@ -69,11 +70,11 @@ int openRegularFile(const QString &fileName)
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        failToOpen(fileName, QStringLiteral("Not a regular file"));
+        failToOpen(fileName, QCoreApplication::translate("CsvLoader", "Not a regular file"));
     }
     if (status.st_size > CsvLoader::kMaxFileBytes) {
         ::close(fd);
-        failToOpen(fileName, QStringLiteral("The file is larger than 1 GiB"));
+        failToOpen(fileName, QCoreApplication::translate("CsvLoader", "The file is larger than 1 GiB"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
@@ -99,7 +100,7 @@ QByteArray readWholeFile(QFile &file)
     if (file.error() != QFileDevice::NoError)
         failToOpen(file.fileName(), file.errorString());
     if (bytes.size() > CsvLoader::kMaxFileBytes)
-        failToOpen(file.fileName(), QStringLiteral("The file is larger than 1 GiB"));
+        failToOpen(file.fileName(), QCoreApplication::translate("CsvLoader", "The file is larger than 1 GiB"));
     return bytes;
 }
 
@@ -158,7 +159,7 @@ public:
             if (got < 0)
                 failToOpen(m_fileName, QString::fromLocal8Bit(std::strerror(errno)));
             if (got == 0)
-                failToOpen(m_fileName, kChangedWhileRead);
+                failToOpen(m_fileName, QCoreApplication::translate("CsvLoader", kChangedWhileRead));
             done += got;
         }
         return buffer.data();
@@ -556,10 +557,10 @@ CsvLoader::LoadedRows readFile(const QString &fileName, int maxRows, const CsvLo
     if (got < 0)
         failToOpen(fileName, file.errorString());
     if (got != bytes.size())
-        failToOpen(fileName, kChangedWhileRead);
+        failToOpen(fileName, QCoreApplication::translate("CsvLoader", kChangedWhileRead));
     const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes);
     if (mark && (mark->encoding == QStringConverter::Utf32LE || mark->encoding == QStringConverter::Utf32BE))
-        failToOpen(fileName, QStringLiteral("UTF-32 text is not supported"));
+        failToOpen(fileName, QCoreApplication::translate("CsvLoader", "UTF-32 text is not supported"));
     const LoadLimits limits{characterLimit, kBudgetHalvesPerFileByte * size / 2 + kBudgetAllowance};
 
     CsvLoader::LoadedRows loaded;
@@ -579,12 +580,12 @@ CsvLoader::LoadedRows readFile(const QString &fileName, int maxRows, const CsvLo
 
 KelvError CsvLoader::OpenError(const QString &fileName, const QString &reason)
 {
-    return KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason));
+    return KelvError(QCoreApplication::translate("CsvLoader", "Cannot open file \"%1\". %2").arg(fileName, reason));
 }
 
 KelvError CsvLoader::MemoryError(const QString &fileName)
 {
-    return KelvError(QStringLiteral("Not enough memory to load \"%1\"").arg(fileName));
+    return KelvError(QCoreApplication::translate("CsvLoader", "Not enough memory to load \"%1\"").arg(fileName));
 }
 
 CsvLoader::LoadedRows CsvLoader::Read(const QString &fileName, int maxRows, const LineFinish *finish,

@@ -3,6 +3,7 @@
 #include "core/KelvError.h"
 #include "core/index/CellStore.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -15,7 +16,7 @@ class RowEdit;
 class EmptyFileError : public KelvError
 {
 public:
-    EmptyFileError() : KelvError(QStringLiteral("File is empty")) {}
+    EmptyFileError() : KelvError(QCoreApplication::translate("CsvLoader", "File is empty")) {}
 };
 
 // Reads a CSV file whole into the rows of a grid: line k of the file becomes row k, its

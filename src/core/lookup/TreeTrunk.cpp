@@ -10,22 +10,22 @@
 #include <QSet>
 #include <QStringDecoder>
 
-
 namespace {
+
+// The texts' context in the translation catalogues.
+struct TrunkText
+{
+    Q_DECLARE_TR_FUNCTIONS(TreeTrunk)
+};
 
 // A trunk is a few dozen lines; anything much larger is not one, and is not read whole.
 constexpr qint64 kMaxTrunkBytes = 1 << 20;
 
 const QString kBundledTrunk = QStringLiteral(":/kelv/tree-trunk.tsv");
 
-QString noteText(const char *text)
-{
-    return QCoreApplication::translate("TreeTrunk", text);
-}
-
 bool fail(QString &error, int lineNumber, const QString &reason)
 {
-    error = lineNumber > 0 ? QStringLiteral("line %1: %2").arg(lineNumber).arg(reason) : reason;
+    error = lineNumber > 0 ? TrunkText::tr("line %1: %2").arg(lineNumber).arg(reason) : reason;
     return false;
 }
 
@@ -58,7 +58,7 @@ bool reachesRoot(const TreeTrunk &trunk, const QSet<QString> &names, QString &er
         QString step = haplogroup;
         for (qsizetype steps = 0; step != trunk.root; ++steps) {
             if (steps > names.size())
-                return fail(error, 0, QStringLiteral("the parents of %1 run in a loop").arg(haplogroup));
+                return fail(error, 0, TrunkText::tr("the parents of %1 run in a loop").arg(haplogroup));
             step = trunkParent(parentOf, names, trunk.root, step);
         }
     }
@@ -82,7 +82,7 @@ bool readTrunkFile(const QString &path, TreeTrunk &trunk, QString &error)
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, 0, file.errorString());
     if (file.size() > kMaxTrunkBytes)
-        return fail(error, 0, QStringLiteral("larger than a trunk file can be"));
+        return fail(error, 0, TrunkText::tr("larger than a trunk file can be"));
     const QByteArray text = file.read(kMaxTrunkBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(error, 0, file.errorString());
@@ -98,7 +98,7 @@ bool ParseTreeTrunk(QByteArrayView text, TreeTrunk &trunk, QString &error)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder.decode(text);
     if (decoder.hasError())
-        return fail(error, 0, QStringLiteral("not UTF-8 text"));
+        return fail(error, 0, TrunkText::tr("not UTF-8 text"));
 
     bool titleRead = false;
     QSet<QString> haplogroups;
@@ -112,25 +112,25 @@ bool ParseTreeTrunk(QByteArrayView text, TreeTrunk &trunk, QString &error)
             continue;
         const QList<QStringView> fields = line.split(u'\t');
         if (fields.size() != 2 || fields[0].trimmed().isEmpty() || fields[1].trimmed().isEmpty())
-            return fail(error, lineNumber, QStringLiteral("not a haplogroup and its parent separated by a tab"));
+            return fail(error, lineNumber, TrunkText::tr("not a haplogroup and its parent separated by a tab"));
         const QString haplogroup = fields[0].trimmed().toString();
         const QString parent = fields[1].trimmed().toString();
         if (!titleRead) {
             if (haplogroup.compare(u"haplogroup", Qt::CaseInsensitive) != 0
                 || parent.compare(u"parent", Qt::CaseInsensitive) != 0)
-                return fail(error, lineNumber, QStringLiteral("not the title line \"haplogroup<TAB>parent\""));
+                return fail(error, lineNumber, TrunkText::tr("not the title line \"haplogroup<TAB>parent\""));
             titleRead = true;
             continue;
         }
         if (haplogroup == parent)
-            return fail(error, lineNumber, QStringLiteral("%1 is its own parent").arg(haplogroup));
+            return fail(error, lineNumber, TrunkText::tr("%1 is its own parent").arg(haplogroup));
         if (haplogroups.contains(haplogroup))
-            return fail(error, lineNumber, QStringLiteral("%1 is listed twice").arg(haplogroup));
+            return fail(error, lineNumber, TrunkText::tr("%1 is listed twice").arg(haplogroup));
         haplogroups.insert(haplogroup);
         parsed.parents.emplace_back(haplogroup, parent);
     }
     if (parsed.parents.empty())
-        return fail(error, 0, QStringLiteral("no haplogroup is listed"));
+        return fail(error, 0, TrunkText::tr("no haplogroup is listed"));
 
     // A parent that the trunk does not list takes its place by its name (K2b under K2);
     // the root is the one that has no trunk name among its levels.
@@ -145,7 +145,8 @@ bool ParseTreeTrunk(QByteArrayView text, TreeTrunk &trunk, QString &error)
     roots.sort();
     if (roots.size() != 1)
         return fail(error, 0,
-                    roots.isEmpty() ? QStringLiteral("no root") : QStringLiteral("more than one root: %1").arg(roots.join(u", ")));
+                    roots.isEmpty() ? TrunkText::tr("no root")
+                                    : TrunkText::tr("more than one root: %1").arg(roots.join(u", ")));
     parsed.root = roots.front();
     if (!reachesRoot(parsed, names, error))
         return false;
@@ -171,20 +172,20 @@ TrunkReading ReadTrunkFor(const QString &indexPath)
     const QFileInfo ownInfo(ownTrunk);
     if (ownInfo.exists()) {
         if (readTrunkFile(ownTrunk, reading.trunk, error)) {
-            reading.note = noteText("Tree trunk from %1.").arg(ownInfo.fileName());
+            reading.note = TrunkText::tr("Tree trunk from %1.").arg(ownInfo.fileName());
             return reading;
         }
         reading.trunk = TreeTrunk();
-        reading.note = noteText("The tree follows the haplogroup names alone: %1 cannot be read (%2).")
+        reading.note = TrunkText::tr("The tree follows the haplogroup names alone: %1 cannot be read (%2).")
                            .arg(ownInfo.fileName(), error);
         return reading;
     }
     if (readTrunkFile(kBundledTrunk, reading.trunk, error)) {
-        reading.note = noteText("Tree trunk of ISOGG's tree of 2015 (bundled).");
+        reading.note = TrunkText::tr("Tree trunk of ISOGG's tree of 2015 (bundled).");
         return reading;
     }
     reading.trunk = TreeTrunk();
-    reading.note = noteText("The tree follows the haplogroup names alone: the bundled trunk cannot be read (%1).")
+    reading.note = TrunkText::tr("The tree follows the haplogroup names alone: the bundled trunk cannot be read (%1).")
                        .arg(error);
     return reading;
 }

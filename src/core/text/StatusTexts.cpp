@@ -1,25 +1,28 @@
 #include "core/text/StatusTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int kCountWidth = 6;
 
+QString countText(int dataRows, const NumberFormat &format)
+{
+    QString text;
+    AppendNumberN(text, dataRows, kCountWidth, format);
+    return text;
+}
+
 } // namespace
 
 QString EntryCountText(const QString &snpFileName, int dataRows, const NumberFormat &format)
 {
-    QString text = QFileInfo(snpFileName).fileName();
-    text.append(QLatin1String(":  "));
-    AppendNumberN(text, dataRows, kCountWidth, format);
-    text.append(QLatin1String(" entries"));
-    return text;
+    return QCoreApplication::translate("StatusTexts", "%1:  %2 entries")
+        .arg(QFileInfo(snpFileName).fileName(), countText(dataRows, format));
 }
 
 QString RecordsText(int dataRows, const NumberFormat &format)
 {
-    QString text = QStringLiteral("Records:  ");
-    AppendNumberN(text, dataRows, kCountWidth, format);
-    return text;
+    return QCoreApplication::translate("StatusTexts", "Records:  %1").arg(countText(dataRows, format));
 }

@@ -21,8 +21,9 @@ namespace {
 
 constexpr QSize kClientSize(305, 319);
 
-const QString kCloseAgainNote = QStringLiteral(
-    "\r\rClose the dialog again to leave it without saving: the settings stay in effect until the program "
+const char *const kCloseAgainNote = QT_TRANSLATE_NOOP(
+    "SettingsDialog",
+    "Close the dialog again to leave it without saving: the settings stay in effect until the program "
     "ends.");
 
 template<typename Widget>
@@ -55,7 +56,7 @@ SettingsDialog::SettingsDialog(ProcessValues &values, QWidget *parent)
     : QWidget(parent, Qt::Window), m_values(values)
 {
     setObjectName(QStringLiteral("TSetForm"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     buildControls();
     resize(kClientSize);
     setMinimumSize(kClientSize);
@@ -79,13 +80,13 @@ void SettingsDialog::buildControls()
 
     m_lblCurDataPath = fileLabel("lblCurDataPath");
     m_lblCurFileName = fileLabel("lblCurFileName");
-    m_cbShowMsg = named(new QCheckBox(QStringLiteral("Show Start Message")), "cbShowMsg");
+    m_cbShowMsg = named(new QCheckBox(tr("Show Start Message")), "cbShowMsg");
     m_cbShowMsg->setChecked(true);
-    m_cbWordWrap = named(new QCheckBox(QStringLiteral("Word Wrap")), "cbWordWrap");
-    m_cbOpenPDF = named(new QCheckBox(QStringLiteral("Open PDF Files")), "cbOpenPDF");
+    m_cbWordWrap = named(new QCheckBox(tr("Word Wrap")), "cbWordWrap");
+    m_cbOpenPDF = named(new QCheckBox(tr("Open PDF Files")), "cbOpenPDF");
     m_lblDownload = named(new QLabel(QStringLiteral("Set to not visible")), "lblDownload");
-    m_bDownload = named(new QPushButton(QStringLiteral("&Download SNP File")), "bDownload");
-    m_bOk = named(new QPushButton(QStringLiteral("&Ok")), "bOk");
+    m_bDownload = named(new QPushButton(tr("&Download SNP File")), "bDownload");
+    m_bOk = named(new QPushButton(tr("&Ok")), "bOk");
     m_edDownloadURL = named(new QLineEdit(BuiltInDownloadURL()), "edDownloadURL");
     // An emptied box stands for the built-in address, which it shows greyed.
     m_edDownloadURL->setPlaceholderText(BuiltInDownloadURL());
@@ -94,9 +95,9 @@ void SettingsDialog::buildControls()
     m_bDownload->setAutoDefault(true);
     m_bOk->setAutoDefault(true);
 
-    panel->place(named(new QLabel(QStringLiteral("Data file path:")), "lblDataPath"), {8, 8, 289, 17}, Anchor::Fixed);
+    panel->place(named(new QLabel(tr("Data file path:")), "lblDataPath"), {8, 8, 289, 17}, Anchor::Fixed);
     panel->place(m_lblCurDataPath, {8, 26, 289, 17}, Anchor::Stretches);
-    panel->place(named(new QLabel(QStringLiteral("Data file name:")), "lblFileName"), {8, 50, 289, 17}, Anchor::Fixed);
+    panel->place(named(new QLabel(tr("Data file name:")), "lblFileName"), {8, 50, 289, 17}, Anchor::Fixed);
     panel->place(m_lblCurFileName, {8, 68, 289, 17}, Anchor::Stretches);
     panel->place(m_cbShowMsg, {8, 96, 289, 19}, Anchor::Fixed);
     panel->place(m_cbWordWrap, {8, 120, 289, 19}, Anchor::Fixed);
@@ -104,9 +105,9 @@ void SettingsDialog::buildControls()
     panel->place(m_lblDownload, {8, 168, 289, 17}, Anchor::Fixed);
     panel->place(m_bDownload, {8, 190, 137, 25}, Anchor::Fixed);
     panel->place(m_bOk, {216, 190, 81, 25}, Anchor::RightBound);
-    panel->place(named(new QLabel(QStringLiteral("Data file URL:")), "lblDownloadURL"), {8, 224, 289, 17}, Anchor::Fixed);
+    panel->place(named(new QLabel(tr("Data file URL:")), "lblDownloadURL"), {8, 224, 289, 17}, Anchor::Fixed);
     panel->place(m_edDownloadURL, {8, 242, 289, 24}, Anchor::Stretches);
-    panel->place(named(new QLabel(QStringLiteral("File Export Destination:")), "Label1"), {8, 272, 289, 17}, Anchor::Fixed);
+    panel->place(named(new QLabel(tr("File Export Destination:")), "Label1"), {8, 272, 289, 17}, Anchor::Fixed);
     panel->place(m_edExportDir, {8, 290, 289, 24}, Anchor::Stretches);
 
     setTabOrder(m_bOk, m_cbWordWrap);
@@ -174,7 +175,7 @@ bool SettingsDialog::FormClose()
             WriteSettings(m_values.iniPath, m_values.folders.AppDataDir, written);
         } catch (const KelvError &error) {
             // The write error as it is always shown, then the way out of the dialog.
-            throw KelvError(Dialogs::ErrorBoxText(error.message()) + kCloseAgainNote);
+            throw KelvError(Dialogs::ErrorBoxText(error.message()) + QStringLiteral("\r\r") + tr(kCloseAgainNote));
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/KelvError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cups/cups.h>
@@ -41,7 +42,7 @@ void SubmitToCups(const QString &printerName, const QString &filePath, const QSt
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(filePath).constData(),
                                    title.toUtf8().constData(), options.count, options.options);
     if (job == 0) {
-        throw KelvError(QStringLiteral("The printer %1 did not take the job: %2")
+        throw KelvError(QCoreApplication::translate("CupsSubmit", "The printer %1 did not take the job: %2")
                             .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
     }
 }

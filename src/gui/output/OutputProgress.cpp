@@ -8,7 +8,8 @@ constexpr qint64 kQuietMilliseconds = 500;
 
 } // namespace
 
-OutputProgress::OutputProgress(QWidget *parent, QString action) : m_parent(parent), m_action(std::move(action))
+OutputProgress::OutputProgress(QWidget *parent, QString caption, QString pageText)
+    : m_parent(parent), m_caption(std::move(caption)), m_pageText(std::move(pageText))
 {
     m_clock.start();
 }
@@ -22,7 +23,7 @@ bool OutputProgress::PageDone(int pagesDone, int pageCount)
             return true;
         m_dialog = std::make_unique<QProgressDialog>(m_parent);
         m_dialog->setObjectName(QStringLiteral("OutputProgress"));
-        m_dialog->setWindowTitle(m_action);
+        m_dialog->setWindowTitle(m_caption);
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);
@@ -32,7 +33,7 @@ bool OutputProgress::PageDone(int pagesDone, int pageCount)
         // shows it, and from then on every new value lets the user's clicks through.
         m_dialog->setValue(0);
     }
-    m_dialog->setLabelText(QStringLiteral("%1 page %2 of %3").arg(m_action).arg(pagesDone).arg(pageCount));
+    m_dialog->setLabelText(m_pageText.arg(pagesDone).arg(pageCount));
     m_dialog->setValue(pagesDone);
     return !m_dialog->wasCanceled();
 }

@@ -9,12 +9,13 @@ class QProgressDialog;
 class QWidget;
 
 // The progress of a long print or export: once the pages have taken half a second, a
-// window-modal dialog captioned with the action shows "<action> page n of m" and a Cancel
-// button, and stays until the work ends. Shorter work shows nothing.
+// window-modal dialog with the caption shows the page text ("Printing page %1 of %2": the
+// pages done and the page count) and a Cancel button, and stays until the work ends. Shorter
+// work shows nothing.
 class OutputProgress
 {
 public:
-    OutputProgress(QWidget *parent, QString action);
+    OutputProgress(QWidget *parent, QString caption, QString pageText);
     ~OutputProgress();
     OutputProgress(const OutputProgress &) = delete;
     OutputProgress &operator=(const OutputProgress &) = delete;
@@ -24,7 +25,8 @@ public:
 
 private:
     QWidget *m_parent;
-    QString m_action;
+    QString m_caption;
+    QString m_pageText;
     QElapsedTimer m_clock;
     std::unique_ptr<QProgressDialog> m_dialog;
 };

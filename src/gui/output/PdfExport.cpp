@@ -5,6 +5,7 @@
 #include "core/text/OutputTexts.h"
 #include "gui/output/OutputProgress.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QSaveFile>
 
@@ -15,7 +16,7 @@ constexpr int kDotsPerInch = 1200;
 
 KelvError cannotCreate(const QString &path, const QString &reason)
 {
-    return KelvError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+    return KelvError(QCoreApplication::translate("PdfExport", "Cannot create file \"%1\". %2").arg(path, reason));
 }
 
 } // namespace
@@ -23,7 +24,7 @@ KelvError cannotCreate(const QString &path, const QString &reason)
 PageSettings PdfPageSettings()
 {
     return GridPageSettings(QStringLiteral("Arial"), QMarginsF(5, 5, 5, 5), QMarginsF(10, 5, 10, 5),
-                            QStringLiteral("Page %d"));
+                            QCoreApplication::translate("PdfExport", "Page %d"));
 }
 
 QString ExportPath(const QString &exportDir)
@@ -46,7 +47,7 @@ bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &pr
     case GridPages::Outcome::Failed: {
         const QString reason = file.error() != QFileDevice::NoError
                                    ? file.errorString()
-                                   : QStringLiteral("The PDF document could not be written");
+                                   : QCoreApplication::translate("PdfExport", "The PDF document could not be written");
         file.cancelWriting();
         throw cannotCreate(path, reason);
     }
@@ -61,7 +62,8 @@ bool SavePdf(const GridPages &pages, const QString &path, const PageProgress &pr
 OutputOutcome ExportGrid(QWidget *parent, const GridPicture &picture, const QString &entry, const QString &path)
 {
     const GridPages pages(picture, PdfPageSettings(), PrintHeader(entry));
-    OutputProgress progress(parent, QStringLiteral("Exporting"));
+    OutputProgress progress(parent, QCoreApplication::translate("PdfExport", "Exporting"),
+                            QCoreApplication::translate("PdfExport", "Exporting page %1 of %2"));
     const bool saved = SavePdf(pages, path, [&progress](int done, int count) { return progress.PageDone(done, count); });
     return saved ? OutputOutcome::Done : OutputOutcome::Cancelled;
 }

@@ -7,6 +7,7 @@
 #include "gui/output/CupsSubmit.h"
 #include "gui/output/OutputProgress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -34,7 +35,7 @@ bool PrintOnDefaultPrinter(const GridPages &pages, const QString &title, const P
 {
     QPrinter printer(QPrinter::HighResolution);
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
-        throw KelvError(QStringLiteral("Cannot print: no printer is set up on this computer"));
+        throw KelvError(QCoreApplication::translate("Printing", "Cannot print: no printer is set up on this computer"));
     printer.setFullPage(true);
 
     // The pages are laid out for the printer's paper and resolution and written to a PDF file
@@ -42,17 +43,18 @@ bool PrintOnDefaultPrinter(const GridPages &pages, const QString &title, const P
     // be checked.
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("kelv-print-XXXXXX")));
     if (!file.open())
-        throw KelvError(QStringLiteral("Cannot print: %1").arg(file.errorString()));
+        throw KelvError(QCoreApplication::translate("Printing", "Cannot print: %1").arg(file.errorString()));
     switch (pages.Write(file, printer.pageLayout(), printer.resolution(), title, progress)) {
     case GridPages::Outcome::Cancelled:
         return false;
     case GridPages::Outcome::Failed:
-        throw KelvError(QStringLiteral("Cannot print: the pages for %1 could not be prepared").arg(printer.printerName()));
+        throw KelvError(QCoreApplication::translate("Printing", "Cannot print: the pages for %1 could not be prepared")
+                            .arg(printer.printerName()));
     case GridPages::Outcome::Done:
         break;
     }
     if (!file.flush())
-        throw KelvError(QStringLiteral("Cannot print: %1").arg(file.errorString()));
+        throw KelvError(QCoreApplication::translate("Printing", "Cannot print: %1").arg(file.errorString()));
     SubmitToCups(printer.printerName(), file.fileName(), title, printer.pageLayout().pageSize().key());
     return true;
 }
@@ -68,7 +70,8 @@ OutputOutcome PrintGrid(QWidget *parent, const GridPicture &picture, const QStri
 {
     const QString header = PrintHeader(entry);
     const GridPages pages(picture, PrintPageSettings(), header);
-    OutputProgress progress(parent, QStringLiteral("Printing"));
+    OutputProgress progress(parent, QCoreApplication::translate("Printing", "Printing"),
+                            QCoreApplication::translate("Printing", "Printing page %1 of %2"));
     const bool printed = PrintOnDefaultPrinter(pages, header, [&progress](int done, int count) {
         return progress.PageDone(done, count);
     });

@@ -80,8 +80,8 @@ bool Question(QWidget *parent, const QString &text, bool noIsDefault)
         record(ShownDialog::Kind::Question, text);
         return takeAnswer(g_script->questionAnswers, false);
     }
-    return runBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
-                  noIsDefault ? QMessageBox::No : QMessageBox::Yes)
+    return runBox(parent, QMessageBox::Warning, QCoreApplication::translate("Dialogs", "Warning"), text,
+                  QMessageBox::Yes | QMessageBox::No, noIsDefault ? QMessageBox::No : QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
@@ -99,7 +99,7 @@ void Error(QWidget *parent, const QString &text)
         record(ShownDialog::Kind::Error, shownText);
         return;
     }
-    runBox(parent, QMessageBox::Critical, QStringLiteral("Error"), shownText, QMessageBox::Ok);
+    runBox(parent, QMessageBox::Critical, QCoreApplication::translate("Dialogs", "Error"), shownText, QMessageBox::Ok);
 }
 
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)

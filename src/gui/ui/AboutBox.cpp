@@ -11,8 +11,17 @@
 namespace {
 
 const QString kContactLine = QStringLiteral("kelv@dunmarrow.example");
-const QString kHostingLine = QStringLiteral(" Hosted at https://dunmarrow.example/kelv/ ");
-const QString kRightsReserved = QStringLiteral("All rights reserved");
+const QString kHostingAddress = QStringLiteral("https://dunmarrow.example/kelv/");
+
+QString hostingLine()
+{
+    return AboutBox::tr(" Hosted at %1 ").arg(kHostingAddress);
+}
+
+QString rightsReserved()
+{
+    return AboutBox::tr("All rights reserved");
+}
 
 constexpr QSize kClientSize(380, 265);
 
@@ -20,7 +29,7 @@ constexpr QSize kClientSize(380, 265);
 QString copyrightNotice()
 {
     const QString releaseYear = QStringLiteral(KELV_RELEASE_DATE).left(4);
-    return QStringLiteral("Copyright \u00A9 2024\u2013%1 the KELV developers").arg(releaseYear);
+    return AboutBox::tr("Copyright \u00A9 2024\u2013%1 the KELV developers").arg(releaseYear);
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place)
@@ -37,7 +46,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("About the Quorvane"));
+    setWindowTitle(tr("About the Quorvane"));
     setFixedSize(kClientSize);
     buildControls();
     connect(m_OrionImg, &ClickablePicture::clicked, this, &AboutBox::OrionImgClick);
@@ -58,13 +67,13 @@ void AboutBox::buildControls()
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
     nameFont.setBold(true);
     lblName->setFont(nameFont);
-    label(this, "lblVersion", QStringLiteral("Version " KELV_VERSION), {201, 62, 171, 20});
+    label(this, "lblVersion", tr("Version %1").arg(QStringLiteral(KELV_VERSION)), {201, 62, 171, 20});
     m_lblBuild = label(this, "lblBuild", QString(), {201, 86, 171, 20});
     label(this, "lblCopyright", copyrightNotice(), {8, 156, 364, 20});
-    label(this, "lblCredits", QStringLiteral("Written in C++ with Qt by the KELV developers"), {8, 178, 364, 20});
-    m_lblRights = label(this, "lblRights", kRightsReserved, {8, 200, 364, 20});
+    label(this, "lblCredits", tr("Written in C++ with Qt by the KELV developers"), {8, 178, 364, 20});
+    m_lblRights = label(this, "lblRights", rightsReserved(), {8, 200, 364, 20});
 
-    m_bClose = new QPushButton(QStringLiteral("&Ok"), this);
+    m_bClose = new QPushButton(tr("&Ok"), this);
     m_bClose->setObjectName(QStringLiteral("bClose"));
     // Return and keypad Enter press it, as on the main window.
     m_bClose->setAutoDefault(true);
@@ -73,12 +82,12 @@ void AboutBox::buildControls()
 
 void AboutBox::FormCreate()
 {
-    m_lblBuild->setText(QSysInfo::WordSize == 64 ? QStringLiteral("64-bit Version") : QStringLiteral("32-bit Version"));
+    m_lblBuild->setText(QSysInfo::WordSize == 64 ? tr("64-bit Version") : tr("32-bit Version"));
 }
 
 void AboutBox::FormShow()
 {
-    m_lblRights->setText(kRightsReserved);
+    m_lblRights->setText(rightsReserved());
     m_bClose->setFocus();
 }
 
@@ -89,7 +98,7 @@ void AboutBox::OrionImgClick()
 
 void AboutBox::OrionImgDblClick()
 {
-    m_lblRights->setText(kHostingLine);
+    m_lblRights->setText(hostingLine());
 }
 
 void AboutBox::showEvent(QShowEvent *event)

@@ -103,27 +103,27 @@ void MainWindow::buildHeader()
     m_lblTitle->setFont(titleFont);
     m_lblTitle->setStyleSheet(QStringLiteral("color: #FF0000;"));
     m_lblTitle->setAlignment(Qt::AlignCenter);
-    m_lblTitle2 = label("lblTitle2", QStringLiteral("Written by the KELV developers"));
+    m_lblTitle2 = label("lblTitle2", tr("Written by the KELV developers"));
     m_lblTitle2->setAlignment(Qt::AlignCenter);
     // The title labels lie under the controls they overlap, so they never take their clicks.
     m_loHeader->place(m_lblTitle, {128, 0, 393, 33}, Anchor::Stretches);
     m_loHeader->place(m_lblTitle2, {128, 24, 393, 33}, Anchor::Stretches);
 
     m_edSNP = named(new QLineEdit, "edSNP");
-    m_edSNP->setPlaceholderText(QStringLiteral("Enter SNP"));
+    m_edSNP->setPlaceholderText(tr("Enter SNP"));
     m_edSNP->setAlignment(Qt::AlignCenter);
     m_loHeader->place(m_edSNP, {8, 8, 89, 25}, Anchor::Fixed);
 
     m_bReset = addButton("bReset", {112, 8, 57, 25}, Anchor::Fixed, m_MMEditReset, &MainWindow::bResetClick,
-                         QStringLiteral("&Reset"));
+                         tr("&Reset"));
     m_bPrint = addButton("bPrint", {568, 8, 64, 22}, Anchor::RightBound, m_MMFilePrint, &MainWindow::bPrintClick);
     m_bExport = addButton("bExport", {568, 38, 64, 22}, Anchor::RightBound, m_exportCommand);
 
-    m_lblHaplo = label("lblHaplo", QStringLiteral("Haplogroup:"));
-    m_lblNames = label("lblNames", QStringLiteral("Other names: "));
-    m_lblMutation = label("lblMutation", QStringLiteral("Mutation:"));
-    m_lblRSnumber = label("lblRSnumber", QStringLiteral("rs number:"));
-    m_lblLocation = label("lblLocation", QStringLiteral("Location:"));
+    m_lblHaplo = label("lblHaplo", tr("Haplogroup:"));
+    m_lblNames = label("lblNames", tr("Other names: "));
+    m_lblMutation = label("lblMutation", tr("Mutation:"));
+    m_lblRSnumber = label("lblRSnumber", tr("rs number:"));
+    m_lblLocation = label("lblLocation", tr("Location:"));
     m_lblRecCount = label("lblRecCount", QStringLiteral("-"));
     m_loHeader->place(m_lblHaplo, {8, 60, 289, 17}, Anchor::Fixed);
     m_loHeader->place(m_lblNames, {8, 80, 289, 17}, Anchor::Fixed);
@@ -167,9 +167,10 @@ int MainWindow::narrowestReadableWidth() const
     }
     // The right-hand labels keep room for texts as wide as they show for the bundled index.
     const std::pair<const QLabel *, QString> widestTexts[] = {
-        {m_lblRSnumber, QStringLiteral("rs number: rs000000000")},
-        {m_lblLocation, QStringLiteral("Location: 00,000,000..00,000,000")},
-        {m_lblRecCount, QStringLiteral("SNP-Index.csv:  00,000 entries")},
+        {m_lblRSnumber, tr("rs number: ") + QStringLiteral("rs000000000")},
+        {m_lblLocation, tr("Location: ") + QStringLiteral("00,000,000..00,000,000")},
+        {m_lblRecCount, QCoreApplication::translate("StatusTexts", "%1:  %2 entries")
+                            .arg(QStringLiteral("SNP-Index.csv"), QStringLiteral("00,000"))},
     };
     for (const auto &[label, text] : widestTexts)
         spare = std::min(spare, label->width() - label->fontMetrics().horizontalAdvance(text));

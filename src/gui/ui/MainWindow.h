@@ -165,6 +165,7 @@ private:
     void MMEditSettingsClick();
     void chooseHelpCaption();
     QString helpFilePath(const QString &extension) const;
+    QString manualPath() const;
     void MMHelpContentsClick();
     void MMHelpAboutClick();
 

@@ -34,32 +34,32 @@ QAction *MainWindow::addOutputCommand(QMenu *menu, const char *name, const QStri
 
 void MainWindow::createCommands()
 {
-    QMenu *file = addMenu("MMFile", QStringLiteral("&File"));
-    addCommand(file, "MMFileOpen", QStringLiteral("&Open"), &MainWindow::MMFileOpenClick);
+    QMenu *file = addMenu("MMFile", tr("&File"));
+    addCommand(file, "MMFileOpen", tr("&Open"), &MainWindow::MMFileOpenClick);
     addCommand(file, "MMFileUpdate", tr("&Update Index…"), &MainWindow::MMFileUpdateClick);
     addCommand(file, "MMFileCompare", tr("Co&mpare With…"), &MainWindow::MMFileCompareClick);
-    m_MMFilePrint = addOutputCommand(file, "MMFilePrint", QStringLiteral("&Print"), &MainWindow::MMFilePrintClick);
-    m_MMFileExit = addCommand(file, "MMFileExit", QStringLiteral("e&Xit"), &MainWindow::MMFileExitClick);
+    m_MMFilePrint = addOutputCommand(file, "MMFilePrint", tr("&Print"), &MainWindow::MMFilePrintClick);
+    m_MMFileExit = addCommand(file, "MMFileExit", tr("e&Xit"), &MainWindow::MMFileExitClick);
 
-    QMenu *edit = addMenu("MMEdit", QStringLiteral("&Edit"));
-    m_MMEditReset = addCommand(edit, "MMEditReset", QStringLiteral("&Reset Form"), &MainWindow::MMEditResetClick);
-    addCommand(edit, "MMEditFind", QStringLiteral("&Find SNP"), &MainWindow::MMEditFindClick);
-    addOutputCommand(edit, "MMEditCopy", QStringLiteral("&Copy to clipboard"), &MainWindow::MMEditCopyClick);
-    addCommand(edit, "MMEditSettings", QStringLiteral("&Settings"), &MainWindow::MMEditSettingsClick);
+    QMenu *edit = addMenu("MMEdit", tr("&Edit"));
+    m_MMEditReset = addCommand(edit, "MMEditReset", tr("&Reset Form"), &MainWindow::MMEditResetClick);
+    addCommand(edit, "MMEditFind", tr("&Find SNP"), &MainWindow::MMEditFindClick);
+    addOutputCommand(edit, "MMEditCopy", tr("&Copy to clipboard"), &MainWindow::MMEditCopyClick);
+    addCommand(edit, "MMEditSettings", tr("&Settings"), &MainWindow::MMEditSettingsClick);
     addCommand(edit, "MMEditTestResults", tr("&Test Results…"), &MainWindow::MMEditTestResultsClick);
 
     QMenu *view = addMenu("MMView", tr("&View"));
     m_MMViewTree = addCommand(view, "MMViewTree", tr("Haplogroup &Tree"), &MainWindow::MMViewTreeClick);
     m_MMViewTree->setCheckable(true);
 
-    QMenu *help = addMenu("MMHelp", QStringLiteral("&Help"));
+    QMenu *help = addMenu("MMHelp", tr("&Help"));
     // Start-up may change the caption to "&Help File".
-    m_MMHelpContents = addCommand(help, "MMHelpContents", QStringLiteral("&User Manual"), &MainWindow::MMHelpContentsClick);
-    addCommand(help, "MMHelpAbout", QStringLiteral("&About"), &MainWindow::MMHelpAboutClick);
+    m_MMHelpContents = addCommand(help, "MMHelpContents", tr("&User Manual"), &MainWindow::MMHelpContentsClick);
+    addCommand(help, "MMHelpAbout", tr("&About"), &MainWindow::MMHelpAboutClick);
 
     // Commands with no menu item: Export has only its button, the lookup and Find next only
     // their keys.
-    m_exportCommand = addOutputCommand(nullptr, "exportCommand", QStringLiteral("e&Xport"), &MainWindow::bExportClick);
+    m_exportCommand = addOutputCommand(nullptr, "exportCommand", tr("e&Xport"), &MainWindow::bExportClick);
     m_lookUpCommand = addCommand(nullptr, "lookUpCommand", QString(), &MainWindow::DoIt);
     m_findNextCommand = addCommand(nullptr, "findNextCommand", QString(), &MainWindow::findNext);
 }

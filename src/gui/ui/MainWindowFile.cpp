@@ -19,8 +19,8 @@ void MainWindow::MMFileOpenClick()
 MainWindow::IndexLoad MainWindow::openIndexFile()
 {
     OpenFileRequest request;
-    request.title = QStringLiteral("Y-DNA SNP Index file");
-    request.nameFilters = {QStringLiteral("Comma-separated values (*.csv)"), QStringLiteral("All Files (*)")};
+    request.title = tr("Y-DNA SNP Index file");
+    request.nameFilters = {tr("Comma-separated values (*.csv)"), tr("All Files (*)")};
     request.defaultSuffix = QStringLiteral("csv");
     request.initialFolder = m_values.settings.DownloadDir;
     request.fileName = m_openDialogFileName;

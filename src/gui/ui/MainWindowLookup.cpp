@@ -26,16 +26,16 @@ void MainWindow::DoIt()
         return;
     const int row = FindSnpRow(m_indexGrid, entry, m_loadedIndex.Lookup());
     if (row == 0) {
-        Dialogs::Information(this, QStringLiteral("No match found"));
+        Dialogs::Information(this, tr("No match found"));
         // The focus stays in the entry box, where the user types the next name.
         ResetForm();
         return;
     }
-    m_lblHaplo->setText(QStringLiteral("Haplogroup: ") + m_indexGrid.Cells(SnpColumn::Haplogroup, row));
-    m_lblNames->setText(QStringLiteral("Other names: ") + m_indexGrid.Cells(SnpColumn::OtherNames, row));
-    m_lblRSnumber->setText(QStringLiteral("rs number: ") + m_indexGrid.Cells(SnpColumn::RsNumber, row));
-    m_lblLocation->setText(QStringLiteral("Location: ") + m_indexGrid.Cells(SnpColumn::Location, row));
-    m_lblMutation->setText(QStringLiteral("Mutation: ") + m_indexGrid.Cells(SnpColumn::Mutation, row));
+    m_lblHaplo->setText(tr("Haplogroup: ") + m_indexGrid.Cells(SnpColumn::Haplogroup, row));
+    m_lblNames->setText(tr("Other names: ") + m_indexGrid.Cells(SnpColumn::OtherNames, row));
+    m_lblRSnumber->setText(tr("rs number: ") + m_indexGrid.Cells(SnpColumn::RsNumber, row));
+    m_lblLocation->setText(tr("Location: ") + m_indexGrid.Cells(SnpColumn::Location, row));
+    m_lblMutation->setText(tr("Mutation: ") + m_indexGrid.Cells(SnpColumn::Mutation, row));
 
     const QString haplogroup = m_indexGrid.Cells(SnpColumn::Haplogroup, row);
     m_lastLookedUpHaplogroup = haplogroup;
@@ -46,7 +46,7 @@ void MainWindow::DoIt()
     m_tmsGrid->SelectRows(1, 1);
     m_tmsGrid->SetTopRow(1);
     m_outputCommands.setEnabled(true);
-    m_lblRecCount->setText(QStringLiteral("SNP Count: ") + QString::number(m_resultGrid.RowCount() - 1));
+    m_lblRecCount->setText(tr("SNP Count: ") + QString::number(m_resultGrid.RowCount() - 1));
     SetColumnTitles();
     m_treePanel->showLookedUp(row);
     m_tmsGrid->setFocus();
@@ -115,7 +115,7 @@ void MainWindow::MMEditFindClick()
 {
     m_values.findText.clear();
     QString text = m_values.findText;
-    if (!Dialogs::InputQuery(this, QStringLiteral("Look up SNPs"), QStringLiteral("Enter SNP (or portion): "), text)
+    if (!Dialogs::InputQuery(this, tr("Look up SNPs"), tr("Enter SNP (or portion): "), text)
         || text.isEmpty())
         return;
     m_values.findText = text;
@@ -123,7 +123,7 @@ void MainWindow::MMEditFindClick()
     ResetForm();
     const CellRef match = m_indexGrid.FindFirst(m_values.findText);
     if (!match.isValid()) {
-        Dialogs::Information(this, m_values.findText + QStringLiteral(" not found"));
+        Dialogs::Information(this, tr("%1 not found").arg(m_values.findText));
     } else {
         m_tmsGridSNP->SelectRows(match.row, match.row);
         m_tmsGridSNP->SetTopRow(match.row);
@@ -135,7 +135,7 @@ void MainWindow::findNext()
 {
     const CellRef match = m_indexGrid.FindNext();
     if (!match.isValid()) {
-        Dialogs::Information(this, QStringLiteral("No more matches"));
+        Dialogs::Information(this, tr("No more matches"));
         return;
     }
     m_tmsGridSNP->SelectRows(match.row, match.row);

@@ -22,14 +22,14 @@ void MainWindow::MMFilePrintClick()
     const GridPicture picture = PictureOf(*m_tmsGrid);
     const PrintStart start = HowToPrint(*picture.grid);
     if (start == PrintStart::NothingToPrint) {
-        Dialogs::Information(this, QStringLiteral("No records to print!"));
+        Dialogs::Information(this, tr("No records to print!"));
         return;
     }
     const bool confirm = start == PrintStart::AskFirst;
     if (confirm && !Dialogs::Question(this, PrintQuestion(picture.grid->RowCount(), m_values.userFormatSettings), true))
         return;
     if (PrintGrid(this, picture, m_edSNP->text()) == OutputOutcome::Done && confirm)
-        Dialogs::Information(this, QStringLiteral("Print operation completed"));
+        Dialogs::Information(this, tr("Print operation completed"));
 }
 
 void MainWindow::bPrintClick()
@@ -45,7 +45,7 @@ void MainWindow::bExportClick()
     const QString path = ExportPath(exportFolder);
     if (ExportGrid(this, PictureOf(*m_tmsGrid), m_edSNP->text(), path) != OutputOutcome::Done)
         return;
-    if (openPdfFilesTicked() || Dialogs::Question(this, QStringLiteral("Data export complete\rOpen .pdf file?")))
+    if (openPdfFilesTicked() || Dialogs::Question(this, tr("Data export complete\rOpen .pdf file?")))
         Shell::OpenFile(path);
 }
 

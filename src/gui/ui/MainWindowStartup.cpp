@@ -14,14 +14,16 @@
 
 namespace {
 
-const QString kStartMessage = QStringLiteral(
+const char *const kStartMessage = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "Type a SNP identifier in the edit control and press \"Enter\".\r\r"
     "Information about the SNP will appear in the panel and a list of downstream SNPs and their "
     "haplogroups will be displayed in the grid.\r\r"
     "This information is derived from the ISOGG Y-tree SNP Index and may not contain some newer SNPs. "
     "Check for updates by clicking on the \"Download\" button in the Settings dialog.");
 
-const QString kAfterDownloadMessage = QStringLiteral(
+const char *const kAfterDownloadMessage = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "After the file is downloaded,\rclick on the \"OK\" button.\r\r"
     "If the file does not open, navigate\rto it using the File | Open dialog.");
 
@@ -74,19 +76,18 @@ MainWindow::IndexLoad MainWindow::loadStartupIndex()
     default:
         // Something that is no file is named for what it is, not called missing; the program
         // then starts with an empty index, as when the download is declined.
-        throw KelvError(QStringLiteral("Cannot open file \"%1\". %2").arg(indexPath, NotAFileReason(kind)));
+        throw KelvError(tr("Cannot open file \"%1\". %2").arg(indexPath, NotAFileReason(kind)));
     }
 }
 
 MainWindow::IndexLoad MainWindow::makeDownloadOffer(const QString &indexPath)
 {
-    const QString question = QStringLiteral("Data file \"") + m_values.settings.SNPFileName
-                             + QStringLiteral("\" not found\r\rDownload data file?");
+    const QString question = tr("Data file \"%1\" not found\r\rDownload data file?").arg(m_values.settings.SNPFileName);
     if (!Dialogs::Question(this, question))
         return IndexLoad::NothingLoaded;
     Shell::OpenURL(DownloadURLOrBuiltIn(m_values.settings.DownloadURL));
     Dialogs::Pause(kDownloadPauseMs);
-    Dialogs::Information(this, kAfterDownloadMessage);
+    Dialogs::Information(this, tr(kAfterDownloadMessage));
     if (KindOfPath(indexPath) == PathKind::File) {
         loadIndex(indexPath);
         return IndexLoad::Loaded;
@@ -113,5 +114,5 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::FormShow()
 {
     if (m_values.settings.ShowMessage)
-        Dialogs::Information(this, kStartMessage);
+        Dialogs::Information(this, tr(kStartMessage));
 }
