@@ -1,6 +1,5 @@
 #include "core/lookup/IndexTree.h"
 
-#include "core/index/ParallelParts.h"
 #include "core/index/SnpGrid.h"
 #include "core/lookup/HaplogroupTree.h"
 #include "core/text/AutomaticSort.h"
@@ -10,37 +9,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-// Fewer rows than this are read on one thread.
-constexpr int kRowsPerPart = 65536;
-
-// Copies of texts kept side by side in blocks that never move.
-class TextCopies
-{
-public:
-    QStringView keep(QStringView text)
-    {
-        if (m_room < text.size()) {
-            m_room = std::max(kBlock, text.size());
-            m_blocks.push_back(std::make_unique<QChar[]>(static_cast<std::size_t>(m_room)));
-            m_next = m_blocks.back().get();
-        }
-        const QStringView kept(m_next, text.size());
-        m_next = std::copy(text.begin(), text.end(), m_next);
-        m_room -= text.size();
-        return kept;
-    }
-
-private:
-    static constexpr qsizetype kBlock = 1 << 16;
-
-    std::vector<std::unique_ptr<QChar[]>> m_blocks;
-    QChar *m_next = nullptr;
-    qsizetype m_room = 0;
-};
 
 // The root's name when no trunk names it.
 QString namesOnlyRoot()
@@ -54,7 +24,7 @@ IndexTree::IndexTree(const SnpGrid &indexGrid, const TrunkReading &trunk)
     : m_trunkNote(trunk.note), m_followsNamesAlone(trunk.trunk.root.isEmpty())
 {
     addNode(trunk.trunk.root.isEmpty() ? namesOnlyRoot() : trunk.trunk.root);
-    readGroups(indexGrid);
+    readGroups(indexGrid, 2 * trunk.trunk.parents.size());
     placeNodes(trunk.trunk);
     orderNodes();
     orderRows();
@@ -73,56 +43,37 @@ int IndexTree::addNode(const QString &name)
     return added;
 }
 
-void IndexTree::readGroups(const SnpGrid &indexGrid)
+void IndexTree::readGroups(const SnpGrid &indexGrid, std::size_t trunkNodes)
 {
     const int rowCount = indexGrid.RowCount();
     m_rowGroup.assign(static_cast<std::size_t>(std::max(rowCount, 1)), kNoNode);
-    const int dataRows = rowCount - 1;
-    const int parts = std::clamp(dataRows / kRowsPerPart, 1, CoreCount());
-    const auto firstRow = [&](int part) { return 1 + static_cast<int>(qint64(dataRows) * part / parts); };
 
-    // Each part numbers the distinct texts of its rows in the order they first come; the
-    // parts' numbers are then made one, in the same order. A part copies its distinct texts
-    // side by side, so that checking a row's text against them stays in the cache instead of
-    // reaching back to a row anywhere in the index.
-    std::vector<std::vector<QStringView>> partTexts(static_cast<std::size_t>(parts));
-    std::vector<TextCopies> partCopies(static_cast<std::size_t>(parts));
-    RunParts(parts, [&](int part, int) {
+    // One pass numbers the distinct texts in the order they first come, keyed by views of
+    // the grid's own cells: no copies, and one table of them however many rows there are.
+    std::vector<QStringView> texts;
+    {
         TextMap<int> numberOfText;
-        std::vector<QStringView> &texts = partTexts[static_cast<std::size_t>(part)];
-        TextCopies &copies = partCopies[static_cast<std::size_t>(part)];
-        for (int row = firstRow(part); row < firstRow(part + 1); ++row) {
+        for (int row = 1; row < rowCount; ++row) {
             const QStringView text = TrimControls(indexGrid.CellView(SnpColumn::Haplogroup, row));
             if (text.isEmpty())
                 continue;
-            auto found = numberOfText.find(text);
-            if (found == numberOfText.end()) {
-                found = numberOfText.emplace(copies.keep(text), static_cast<int>(texts.size())).first;
-                texts.push_back(found->first);
-            }
+            const auto [found, added] = numberOfText.try_emplace(text, static_cast<int>(texts.size()));
+            if (added)
+                texts.push_back(text);
             m_rowGroup[row] = found->second;
         }
-    });
-
-    TextMap<int> groupOfText;
-    std::vector<std::vector<int>> groupOfNumber(static_cast<std::size_t>(parts));
-    for (int part = 0; part < parts; ++part) {
-        for (const QStringView text : partTexts[static_cast<std::size_t>(part)]) {
-            const auto [found, added] = groupOfText.try_emplace(text, static_cast<int>(m_groups.size()));
-            if (added) {
-                const QStringView base = AnnotationBase(text);
-                m_groups.push_back({addNode(base.toString()), base.size() != text.size()});
-            }
-            groupOfNumber[static_cast<std::size_t>(part)].push_back(found->second);
-        }
     }
-    RunParts(parts, [&](int part, int) {
-        const std::vector<int> &groups = groupOfNumber[static_cast<std::size_t>(part)];
-        for (int row = firstRow(part); row < firstRow(part + 1); ++row) {
-            if (m_rowGroup[row] != kNoNode)
-                m_rowGroup[row] = groups[static_cast<std::size_t>(m_rowGroup[row])];
-        }
-    });
+
+    // The table is gone by now, and the nodes are made in room taken once: no table or
+    // vector of them grows by doubling beside its old copy.
+    const std::size_t mostNodes = m_nodes.size() + texts.size() + trunkNodes;
+    m_nodes.reserve(mostNodes);
+    m_nodeOfName.reserve(mostNodes);
+    m_groups.reserve(texts.size());
+    for (const QStringView text : texts) {
+        const QStringView base = AnnotationBase(text);
+        m_groups.push_back({addNode(base.toString()), base.size() != text.size()});
+    }
 }
 
 void IndexTree::placeNodes(const TreeTrunk &trunk)

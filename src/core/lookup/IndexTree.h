@@ -138,7 +138,8 @@ private:
     };
 
     int addNode(const QString &name);
-    void readGroups(const SnpGrid &indexGrid);
+    // trunkNodes: at most how many nodes the trunk adds.
+    void readGroups(const SnpGrid &indexGrid, std::size_t trunkNodes);
     void placeNodes(const TreeTrunk &trunk);
     void orderNodes();
     void orderRows();
