@@ -13,6 +13,9 @@ constexpr int kCatalog = 1;
 constexpr int kPageTree = 2;
 constexpr int kResources = 3;
 constexpr int kInfo = 4;
+// zlib's own default: a sixth smaller pages than its fastest level, and the compression runs
+// on the workers that lay the pages out.
+constexpr int kDeflateLevel = 6;
 // A map from glyphs to characters holds at most this many entries a block.
 constexpr int kCharactersPerBlock = 100;
 
@@ -92,7 +95,7 @@ QByteArray Deflated(const QByteArray &data)
     uLongf length = compressBound(static_cast<uLong>(data.size()));
     QByteArray result(static_cast<qsizetype>(length), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(result.data()), &length, reinterpret_cast<const Bytef *>(data.constData()),
-                  static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
+                  static_cast<uLong>(data.size()), kDeflateLevel) != Z_OK)
         return {};
     result.resize(static_cast<qsizetype>(length));
     return result;
