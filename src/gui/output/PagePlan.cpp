@@ -82,11 +82,14 @@ void appendRects(QByteArray &out, const std::vector<QRectF> &rects)
     out += "f\n";
 }
 
-// A glyph's two bytes in a literal string: the bytes a string gives a meaning to are escaped,
-// and a carriage return, which a reader would take as a line feed.
-void appendGlyph(QByteArray &out, quint32 glyph)
+// A glyph's code in a literal string: the bytes a string gives a meaning to are escaped, and
+// a carriage return, which a reader would take as a line feed.
+void appendGlyph(QByteArray &out, const PdfFace &face, quint32 glyph)
 {
-    for (const char byte : {char(glyph >> 8), char(glyph)}) {
+    char bytes[2];
+    const int length = face.code(glyph, bytes);
+    for (int index = 0; index < length; ++index) {
+        const char byte = bytes[index];
         switch (byte) {
         case '(':
         case ')':
@@ -335,7 +338,7 @@ void PagePlanner::addLine(TextObject &object, const CellGlyphs::Run &run, const 
                 pen -= shift * size / 1000;
             }
         }
-        appendGlyph(out, glyph);
+        appendGlyph(out, *run.face, glyph);
     }
     out += ")]TJ\n";
 }
