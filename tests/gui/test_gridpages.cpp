@@ -243,7 +243,7 @@ void TestGridPages::textsAsDrawText_data()
     QTest::newRow("a character of another face") << 0 << QStringLiteral("DYS\u2295 1") << false;
     QTest::newRow("ligatures") << 2 << QStringLiteral("office ff fi") << false;
     // In Liberation Sans these letters are the glyphs whose codes a literal string escapes.
-    QTest::newRow("glyph codes a string escapes") << 0 << QStringLiteral("E*Fy") << false;
+    QTest::newRow("glyph codes a string escapes") << 0 << QStringLiteral("F*yE") << false;
 }
 
 // Every word of the first page where Qt's own drawText puts it, to a hundredth of a point.
