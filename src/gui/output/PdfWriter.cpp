@@ -13,11 +13,12 @@ constexpr int kCatalog = 1;
 constexpr int kPageTree = 2;
 constexpr int kResources = 3;
 constexpr int kInfo = 4;
-// zlib's own default: a sixth smaller pages than its fastest level, and the compression runs
-// on the workers that lay the pages out.
+// zlib's own default: pages a tenth smaller than at its fastest level, and the compression
+// runs on the workers that lay the pages out.
 constexpr int kDeflateLevel = 6;
 // A CMap holds at most this many entries a block.
 constexpr int kCharactersPerBlock = 100;
+constexpr char kShortCodeSpace[] = "2 begincodespacerange\n<00> <7F>\n<8000> <FFFF>\nendcodespacerange\n";
 
 QByteArray reference(int object)
 {
@@ -64,8 +65,8 @@ QByteArray widths(const PdfFace &face, const std::vector<char32_t> &glyphs)
 // The code ranges of the face's strings, as a CMap declares them.
 QByteArray codeSpace(const PdfFace &face)
 {
-    return face.hasShortCodes() ? "2 begincodespacerange\n<00> <7F>\n<8000> <FFFF>\nendcodespacerange\n"
-                                : "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    return face.hasShortCodes() ? QByteArray(kShortCodeSpace)
+                                : QByteArray("1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
 }
 
 QByteArray hexCode(const PdfFace &face, quint32 glyph)
@@ -82,8 +83,7 @@ QByteArray shortCodeMap()
     QByteArray map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> def\n"
                      "/CMapName /KELV-ShortCodes def\n/CMapType 1 def\n"
-                     "2 begincodespacerange\n<00> <7F>\n<8000> <FFFF>\nendcodespacerange\n"
-                     "1 begincidrange\n<00> <7F> 0\nendcidrange\n";
+                     + QByteArray(kShortCodeSpace) + "1 begincidrange\n<00> <7F> 0\nendcidrange\n";
     for (int first = 0x80; first <= 0xFF; first += kCharactersPerBlock) {
         const int end = std::min(0x100, first + kCharactersPerBlock);
         map += QByteArray::number(end - first) + " begincidrange\n";
