@@ -242,6 +242,8 @@ void TestGridPages::textsAsDrawText_data()
     QTest::newRow("a carriage return is a space") << 0 << QStringLiteral("L1\rL2") << false;
     QTest::newRow("a character of another face") << 0 << QStringLiteral("DYS\u2295 1") << false;
     QTest::newRow("ligatures") << 2 << QStringLiteral("office ff fi") << false;
+    // In Liberation Sans these letters are the glyphs whose codes a literal string escapes.
+    QTest::newRow("glyph codes a string escapes") << 0 << QStringLiteral("F*yE") << false;
 }
 
 // Every word of the first page where Qt's own drawText puts it, to a hundredth of a point.

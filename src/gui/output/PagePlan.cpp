@@ -82,13 +82,28 @@ void appendRects(QByteArray &out, const std::vector<QRectF> &rects)
     out += "f\n";
 }
 
-void appendGlyph(QByteArray &out, quint32 glyph)
+// A glyph's code in a literal string: the bytes a string gives a meaning to are escaped, and
+// a carriage return, which a reader would take as a line feed.
+void appendGlyph(QByteArray &out, const PdfFace &face, quint32 glyph)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    out += hex[(glyph >> 12) & 15];
-    out += hex[(glyph >> 8) & 15];
-    out += hex[(glyph >> 4) & 15];
-    out += hex[glyph & 15];
+    char bytes[2];
+    const int length = face.code(glyph, bytes);
+    for (int index = 0; index < length; ++index) {
+        const char byte = bytes[index];
+        switch (byte) {
+        case '(':
+        case ')':
+        case '\\':
+            out += '\\';
+            out += byte;
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += byte;
+        }
+    }
 }
 
 void setFont(QByteArray &out, const PdfFace *face, double pixelSize)
@@ -309,7 +324,7 @@ void PagePlanner::addLine(TextObject &object, const CellGlyphs::Run &run, const 
 
     const double size = run.pixelSize;
     double pen = double(x) / kPositionSteps;
-    out += "[<";
+    out += "[(";
     for (qsizetype index = first; index < end; ++index) {
         const quint32 glyph = run.glyphs[index];
         if (index > first) {
@@ -317,15 +332,15 @@ void PagePlanner::addLine(TextObject &object, const CellGlyphs::Run &run, const 
             const double wanted = origin.x() + run.positions[index].x();
             const long shift = std::lround((pen - wanted) * 1000 / size);
             if (shift != 0) {
-                out += "> ";
+                out += ") ";
                 appendNumber(out, shift, 0);
-                out += " <";
+                out += " (";
                 pen -= shift * size / 1000;
             }
         }
-        appendGlyph(out, glyph);
+        appendGlyph(out, *run.face, glyph);
     }
-    out += ">]TJ\n";
+    out += ")]TJ\n";
 }
 
 void PagePlanner::markGlyphs(const CellGlyphs::Run &run)

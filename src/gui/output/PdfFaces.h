@@ -21,6 +21,22 @@ public:
     int index() const { return m_index; }
     bool isEmbeddable() const { return !m_glyf.isEmpty(); }
     int glyphCount() const { return static_cast<int>(m_advances.size()); }
+    // The bytes of the character code that shows the glyph, and their count. A face whose
+    // glyph numbers all stay below 0x8000 shows glyphs below 128 by one byte and the others by
+    // two with the top bit set, which halves the strings of Latin text; a larger face shows
+    // every glyph by its two-byte number.
+    bool hasShortCodes() const { return glyphCount() <= 0x8000; }
+    int code(quint32 glyph, char (&bytes)[2]) const
+    {
+        if (hasShortCodes() && glyph < 0x80) {
+            bytes[0] = char(glyph);
+            return 1;
+        }
+        const quint32 code = hasShortCodes() ? glyph | 0x8000 : glyph;
+        bytes[0] = char(code >> 8);
+        bytes[1] = char(code);
+        return 2;
+    }
     // The advance of the glyph as the file's widths give it, 0 for a glyph the face lacks.
     int advance(quint32 glyph) const { return glyph < m_advances.size() ? m_advances[glyph] : 0; }
 

@@ -13,8 +13,12 @@ constexpr int kCatalog = 1;
 constexpr int kPageTree = 2;
 constexpr int kResources = 3;
 constexpr int kInfo = 4;
-// A map from glyphs to characters holds at most this many entries a block.
+// zlib's own default: pages a tenth smaller than at its fastest level, and the compression
+// runs on the workers that lay the pages out.
+constexpr int kDeflateLevel = 6;
+// A CMap holds at most this many entries a block.
 constexpr int kCharactersPerBlock = 100;
+constexpr char kShortCodeSpace[] = "2 begincodespacerange\n<00> <7F>\n<8000> <FFFF>\nendcodespacerange\n";
 
 QByteArray reference(int object)
 {
@@ -58,7 +62,41 @@ QByteArray widths(const PdfFace &face, const std::vector<char32_t> &glyphs)
     return result + ']';
 }
 
-QByteArray toUnicode(const std::vector<char32_t> &glyphs)
+// The code ranges of the face's strings, as a CMap declares them.
+QByteArray codeSpace(const PdfFace &face)
+{
+    return face.hasShortCodes() ? QByteArray(kShortCodeSpace)
+                                : QByteArray("1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+}
+
+QByteArray hexCode(const PdfFace &face, quint32 glyph)
+{
+    char bytes[2];
+    const int length = face.code(glyph, bytes);
+    return QByteArray(bytes, length).toHex().toUpper();
+}
+
+// The map from short codes to glyphs, which are the CIDs; each range varies in its last byte
+// only, and a block holds at most 100.
+QByteArray shortCodeMap()
+{
+    QByteArray map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> def\n"
+                     "/CMapName /KELV-ShortCodes def\n/CMapType 1 def\n"
+                     + QByteArray(kShortCodeSpace) + "1 begincidrange\n<00> <7F> 0\nendcidrange\n";
+    for (int first = 0x80; first <= 0xFF; first += kCharactersPerBlock) {
+        const int end = std::min(0x100, first + kCharactersPerBlock);
+        map += QByteArray::number(end - first) + " begincidrange\n";
+        for (int high = first; high < end; ++high) {
+            const QByteArray prefix = QByteArray::number(high, 16).toUpper();
+            map += '<' + prefix + "00> <" + prefix + "FF> " + QByteArray::number((high - 0x80) * 256) + '\n';
+        }
+        map += "endcidrange\n";
+    }
+    return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+QByteArray toUnicode(const PdfFace &face, const std::vector<char32_t> &glyphs)
 {
     std::vector<std::pair<int, char32_t>> mapped;
     for (int glyph = 0; glyph < static_cast<int>(glyphs.size()); ++glyph) {
@@ -68,12 +106,12 @@ QByteArray toUnicode(const std::vector<char32_t> &glyphs)
     QByteArray map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                     "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+                     + codeSpace(face);
     for (std::size_t first = 0; first < mapped.size(); first += kCharactersPerBlock) {
         const std::size_t end = std::min(mapped.size(), first + kCharactersPerBlock);
         map += QByteArray::number(static_cast<int>(end - first)) + " beginbfchar\n";
         for (std::size_t index = first; index < end; ++index) {
-            map += '<' + hex16(mapped[index].first) + "> <";
+            map += '<' + hexCode(face, mapped[index].first) + "> <";
             const char32_t character = mapped[index].second;
             const QString text = QString::fromUcs4(&character, 1);
             for (const QChar unit : text)
@@ -92,7 +130,7 @@ QByteArray Deflated(const QByteArray &data)
     uLongf length = compressBound(static_cast<uLong>(data.size()));
     QByteArray result(static_cast<qsizetype>(length), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(result.data()), &length, reinterpret_cast<const Bytef *>(data.constData()),
-                  static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
+                  static_cast<uLong>(data.size()), kDeflateLevel) != Z_OK)
         return {};
     result.resize(static_cast<qsizetype>(length));
     return result;
@@ -208,11 +246,20 @@ void PdfWriter::writeFace(int object, int index, const PdfFaces &faces)
         used[glyph] = glyphs[glyph] != PagePlan::kUnused;
     const QByteArray name = '/' + face.subsetName(used);
 
+    QByteArray encoding = "/Identity-H";
+    if (face.hasShortCodes()) {
+        const int codes = newObject();
+        writeStream(codes,
+                    "/Type /CMap /CMapName /KELV-ShortCodes /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                    "/Supplement 0 >> /Filter /FlateDecode",
+                    Deflated(shortCodeMap()));
+        encoding = reference(codes);
+    }
     const int descendant = newObject();
     const int descriptor = newObject();
     const int unicode = newObject();
     beginObject(object);
-    write("<< /Type /Font /Subtype /Type0 /BaseFont " + name + " /Encoding /Identity-H /DescendantFonts ["
+    write("<< /Type /Font /Subtype /Type0 /BaseFont " + name + " /Encoding " + encoding + " /DescendantFonts ["
           + reference(descendant) + "] /ToUnicode " + reference(unicode) + " >>\nendobj\n");
     beginObject(descendant);
     write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name
@@ -228,5 +275,5 @@ void PdfWriter::writeFace(int object, int index, const PdfFaces &faces)
     beginObject(descriptor);
     write("<< /Type /FontDescriptor /FontName " + name + " /Flags 32 /ItalicAngle 0 /StemV 80 "
           + face.descriptorMetrics() + fontFile + " >>\nendobj\n");
-    writeStream(unicode, "/Filter /FlateDecode", Deflated(toUnicode(glyphs)));
+    writeStream(unicode, "/Filter /FlateDecode", Deflated(toUnicode(face, glyphs)));
 }

@@ -10,8 +10,7 @@ class PdfFaces;
 class QIODevice;
 struct PagePlan;
 
-// The data compressed as a PDF stream's FlateDecode filter reads it, at zlib's fastest level:
-// pages of a grid compress well at that level already.
+// The data compressed as a PDF stream's FlateDecode filter reads it.
 QByteArray Deflated(const QByteArray &data);
 
 // A PDF document written page by page onto a device: each page's content stream as it comes,
