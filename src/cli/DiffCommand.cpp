@@ -55,7 +55,8 @@ void RunDiff(const CommandLine &line, CommandOutput &output)
 
 void WriteDiff(const SnpGrid &oldGrid, const SnpGrid &newGrid, CommandOutput &output)
 {
-    const std::vector<IndexChange> changes = DiffIndexes(oldGrid, newGrid);
+    const IndexDiff diff = DiffIndexes(oldGrid, newGrid);
+    const std::vector<IndexChange> &changes = diff.changes;
     Output &out = output.out;
     if (output.format == OutputFormat::Json) {
         QString &text = out.text();

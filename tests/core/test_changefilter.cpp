@@ -15,14 +15,14 @@ using Kind = IndexChange::Kind;
 
 // One change of each kind, in and around R1b1a2.
 const std::vector<IndexChange> kChanges = {
-    {Kind::Added, QStringLiteral("Z290"), QString(), QStringLiteral("R1b1a2a1a2c1")},
-    {Kind::Added, QStringLiteral("M173"), QString(), QStringLiteral("R1")},
-    {Kind::Removed, QStringLiteral("P25"), QStringLiteral("R1b1a2a"), QString()},
-    {Kind::Removed, QStringLiteral("Z1"), QStringLiteral("R1b1a20"), QString()},
-    {Kind::Moved, QStringLiteral("L21"), QStringLiteral("R1b1a2a1a2"), QStringLiteral("R1b1a2a1a2c")},
-    {Kind::Moved, QStringLiteral("A1"), QStringLiteral("R1b"), QStringLiteral("R1b1a2")},
-    {Kind::Moved, QStringLiteral("U106"), QStringLiteral("R1b1a2a1a1"), QStringLiteral("R1b1")},
-    {Kind::Moved, QStringLiteral("V1"), QStringLiteral("R1b1c"), QStringLiteral("R1b1d")},
+    {Kind::Added, u"Z290", {}, u"R1b1a2a1a2c1"},
+    {Kind::Added, u"M173", {}, u"R1"},
+    {Kind::Removed, u"P25", u"R1b1a2a", {}},
+    {Kind::Removed, u"Z1", u"R1b1a20", {}},
+    {Kind::Moved, u"L21", u"R1b1a2a1a2", u"R1b1a2a1a2c"},
+    {Kind::Moved, u"A1", u"R1b", u"R1b1a2"},
+    {Kind::Moved, u"U106", u"R1b1a2a1a1", u"R1b1"},
+    {Kind::Moved, u"V1", u"R1b1c", u"R1b1d"},
 };
 
 std::vector<int> allRows()
@@ -36,7 +36,7 @@ QStringList namesOf(const std::vector<int> &rows)
 {
     QStringList names;
     for (const int row : rows)
-        names << kChanges[std::size_t(row)].snp;
+        names << kChanges[std::size_t(row)].snp.toString();
     return names;
 }
 
@@ -114,9 +114,9 @@ void TestChangeFilter::eachHaplogroupOfAComparisonOnce()
         newer.SetCells(SnpColumn::Snp, row, QStringView(newRows[row - 1][0]));
         newer.SetCells(SnpColumn::Haplogroup, row, QStringView(newRows[row - 1][1]));
     }
-    const std::vector<IndexChange> changes = DiffIndexes(older, newer);
-    QCOMPARE(changes.size(), std::size_t(5));
-    const ChangeHaplogroups haplogroups(changes);
+    const IndexDiff diff = DiffIndexes(older, newer);
+    QCOMPARE(diff.changes.size(), std::size_t(5));
+    const ChangeHaplogroups haplogroups(diff.changes);
     QCOMPARE(haplogroups.Texts(), (std::vector<QStringView>{u"R1b", u"J2"}));
 }
 

@@ -52,6 +52,9 @@ void TestIndexDiff::diff_data()
     QTest::newRow("the first row of a name counts, later ones are left out")
         << QStringList{"M269:R1b1a2", "M269:R1b"} << QStringList{"M269:R1b", "M269:R1b1a2"}
         << QStringList{"moved M269 R1b1a2>R1b"};
+    QTest::newRow("a removed or added name written twice is one change")
+        << QStringList{"Z9:J2", "z9:J1"} << QStringList{"B2:B", "b2:C"}
+        << QStringList{"added B2 >B", "removed Z9 J2>"};
     QTest::newRow("names compare as a lookup does; the new spelling is shown")
         << QStringList{"m269:R1b1a2", "Pf66:R1"} << QStringList{"M269:R1b1a2", "PF66:R1b"}
         << QStringList{"moved PF66 R1>R1b"};
@@ -83,7 +86,7 @@ void TestIndexDiff::diff()
     SnpGrid newGrid;
     fillIndex(newGrid, newRows);
 
-    QCOMPARE(describe(DiffIndexes(oldGrid, newGrid)), changes);
+    QCOMPARE(describe(DiffIndexes(oldGrid, newGrid).changes), changes);
 }
 
 // Names that differ in one character only, many of them, in indexes that share most names.
@@ -109,7 +112,7 @@ void TestIndexDiff::manyNames()
     SnpGrid newGrid;
     fillIndex(newGrid, newRows);
 
-    QCOMPARE(describe(DiffIndexes(oldGrid, newGrid)), changes);
+    QCOMPARE(describe(DiffIndexes(oldGrid, newGrid).changes), changes);
 }
 
 QTEST_GUILESS_MAIN(TestIndexDiff)

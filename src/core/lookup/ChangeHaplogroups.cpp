@@ -2,16 +2,18 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <utility>
+
 ChangeHaplogroups::ChangeHaplogroups(const std::vector<IndexChange> &changes)
 {
-    // Keyed by where a text's characters lie: the comparison gives equal haplogroups one
-    // shared text, so that this finds them alike without reading them. Equal texts held
-    // apart only take two positions, which gives the same answers.
-    absl::flat_hash_map<const QChar *, int> positions;
-    const auto positionOf = [&](const QString &haplogroup) {
+    // Keyed by where a text's characters lie: the comparison has equal haplogroups view one
+    // text, so that this finds them alike without reading them. Equal texts held apart only
+    // take two positions, which gives the same answers.
+    absl::flat_hash_map<std::pair<const QChar *, qsizetype>, int> positions;
+    const auto positionOf = [&](QStringView haplogroup) {
         if (haplogroup.isEmpty())
             return kNone;
-        const auto [slot, added] = positions.try_emplace(haplogroup.constData(), int(m_texts.size()));
+        const auto [slot, added] = positions.try_emplace(std::pair(haplogroup.data(), haplogroup.size()), int(m_texts.size()));
         if (added)
             m_texts.push_back(haplogroup);
         return slot->second;

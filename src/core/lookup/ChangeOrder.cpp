@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString &textOf(const IndexChange &change, ChangeColumn column)
+QStringView textOf(const IndexChange &change, ChangeColumn column)
 {
     return column == ChangeColumn::Snp ? change.snp
          : column == ChangeColumn::OldHaplogroup ? change.oldHaplogroup

@@ -44,13 +44,13 @@ QString ChangeCellText(const IndexChange &change, ChangeColumn column)
     case ChangeColumn::Change:
         return ChangeKindName(change.kind);
     case ChangeColumn::Snp:
-        return change.snp;
+        return change.snp.toString();
     case ChangeColumn::OldHaplogroup:
-        return change.oldHaplogroup;
+        return change.oldHaplogroup.toString();
     case ChangeColumn::NewHaplogroup:
         break;
     }
-    return change.newHaplogroup;
+    return change.newHaplogroup.toString();
 }
 
 ChangeCounts CountChanges(const std::vector<IndexChange> &changes, const std::vector<int> &rows)

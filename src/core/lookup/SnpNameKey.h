@@ -62,11 +62,11 @@ template <typename Value>
 using SnpNameMap = absl::flat_hash_map<QStringView, Value, SnpNameHash, SnpNameEqual>;
 
 // Calls visit(item, hashedName) for each item from first to last (an integer range) with its
-// name, nameOf(item), in order, the name's slot in the table asked from memory some items
-// before its turn: the slots of a large table lie all over it, and the waits for them then
-// overlap.
-template <typename Table, typename NameOf, typename Visit>
-void ForEachNamePrefetched(const Table &table, int first, int last, NameOf nameOf, Visit visit)
+// name, nameOf(item), in order, for which keep(hashedName) holds; the name's slot in the table
+// asked from memory some items before its turn: the slots of a large table lie all over it,
+// and the waits for them then overlap.
+template <typename Table, typename NameOf, typename Keep, typename Visit>
+void ForEachNamePrefetched(const Table &table, int first, int last, NameOf nameOf, Keep keep, Visit visit)
 {
     constexpr int kAhead = 16;
     struct Pending
@@ -79,10 +79,20 @@ void ForEachNamePrefetched(const Table &table, int first, int last, NameOf nameO
     for (int batchStart = first; batchStart < last; batchStart += kAhead) {
         ahead.clear();
         for (int item = batchStart; item < std::min(last, batchStart + kAhead); ++item) {
-            ahead.push_back({item, HashedSnpName(nameOf(item))});
-            table.prefetch(ahead.back().name);
+            HashedSnpName name(nameOf(item));
+            if (!keep(name))
+                continue;
+            table.prefetch(name);
+            ahead.push_back({item, name});
         }
         for (const Pending &pending : ahead)
             visit(pending.item, pending.name);
     }
+}
+
+// The same for every item.
+template <typename Table, typename NameOf, typename Visit>
+void ForEachNamePrefetched(const Table &table, int first, int last, NameOf nameOf, Visit visit)
+{
+    ForEachNamePrefetched(table, first, last, nameOf, [](const HashedSnpName &) { return true; }, visit);
 }

@@ -10,21 +10,21 @@ ChangeListModel::ChangeListModel(HaplogroupsAtOrBelow atOrBelow, QObject *parent
 {
 }
 
-void ChangeListModel::setChanges(std::vector<IndexChange> changes, ChangeHaplogroups haplogroups)
+void ChangeListModel::setChanges(IndexDiff diff, ChangeHaplogroups haplogroups)
 {
     beginResetModel();
-    m_changes = std::move(changes);
+    m_diff = std::move(diff);
     m_haplogroups = std::move(haplogroups);
     orderRows();
     narrowRows();
     endResetModel();
 }
 
-std::vector<IndexChange> ChangeListModel::takeChanges()
+IndexDiff ChangeListModel::takeChanges()
 {
     beginResetModel();
-    std::vector<IndexChange> taken = std::move(m_changes);
-    m_changes.clear();
+    IndexDiff taken = std::move(m_diff);
+    m_diff = {};
     m_haplogroups = {};
     m_ordered.clear();
     m_shown.clear();
@@ -58,7 +58,7 @@ void ChangeListModel::sort(int column, Qt::SortOrder order)
     narrowRows();
     // The few persistent indexes (the view's current cell and selection) follow their rows.
     if (!before.isEmpty()) {
-        std::vector<int> shownRowOfChange(m_changes.size(), -1);
+        std::vector<int> shownRowOfChange(m_diff.changes.size(), -1);
         for (std::size_t row = 0; row < m_shown.size(); ++row)
             shownRowOfChange[std::size_t(m_shown[row])] = int(row);
         QModelIndexList after;
@@ -72,11 +72,11 @@ void ChangeListModel::sort(int column, Qt::SortOrder order)
 void ChangeListModel::orderRows()
 {
     if (m_sortColumn < 0) {
-        m_ordered.resize(m_changes.size());
+        m_ordered.resize(m_diff.changes.size());
         std::iota(m_ordered.begin(), m_ordered.end(), 0);
         return;
     }
-    m_ordered = ChangeOrder(m_changes, ChangeColumn(m_sortColumn), m_sortOrder);
+    m_ordered = ChangeOrder(m_diff.changes, ChangeColumn(m_sortColumn), m_sortOrder);
 }
 
 void ChangeListModel::narrowRows()
@@ -98,7 +98,7 @@ QVariant ChangeListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return ChangeCellText(m_changes[std::size_t(m_shown[std::size_t(index.row())])], ChangeColumn(index.column()));
+    return ChangeCellText(m_diff.changes[std::size_t(m_shown[std::size_t(index.row())])], ChangeColumn(index.column()));
 }
 
 QVariant ChangeListModel::headerData(int section, Qt::Orientation orientation, int role) const

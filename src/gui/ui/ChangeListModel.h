@@ -21,12 +21,12 @@ public:
 
     // Shows new changes, sorted as before and narrowed by the same haplogroup; `haplogroups`
     // are those of the changes.
-    void setChanges(std::vector<IndexChange> changes, ChangeHaplogroups haplogroups);
+    void setChanges(IndexDiff diff, ChangeHaplogroups haplogroups);
     // Empties the list and hands over the changes it showed.
-    std::vector<IndexChange> takeChanges();
+    IndexDiff takeChanges();
     void setHaplogroupFilter(const QString &haplogroup);
 
-    const std::vector<IndexChange> &changes() const { return m_changes; }
+    const std::vector<IndexChange> &changes() const { return m_diff.changes; }
     // The positions in changes() of the rows shown, top to bottom.
     const std::vector<int> &shownRows() const { return m_shown; }
 
@@ -40,7 +40,7 @@ private:
     void orderRows();
     void narrowRows();
 
-    std::vector<IndexChange> m_changes;
+    IndexDiff m_diff;
     ChangeHaplogroups m_haplogroups;
     std::vector<int> m_ordered;
     std::vector<int> m_shown;

@@ -105,8 +105,8 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     m_lblCounts->setText(tr("Comparing…"));
     m_pbComparing->show();
     m_edHaplogroup->setText(haplogroup);
-    // The last list goes with the worker: freeing millions of texts would hold up the window.
-    auto shownBefore = std::make_shared<std::vector<IndexChange>>(m_model->takeChanges());
+    // The last list goes with the worker: handing its memory back takes a while for the largest.
+    auto shownBefore = std::make_shared<IndexDiff>(m_model->takeChanges());
     emit comparingChanged(true);
     const SnpGrid &loadedIndex = m_loadedIndex.Grid();
     // A tree built, or being built, is placed in on the worker; it stays as it is while the
@@ -115,16 +115,16 @@ void CompareWindow::compareWith(const QString &path, bool wordWrap, const Number
     m_places.clear();
     const IndexTree *tree = m_placedIn;
     m_watcher.setFuture(QtConcurrent::run([path, wordWrap, format, &loadedIndex, tree, shownBefore] {
-        std::vector<IndexChange>().swap(*shownBefore);
+        *shownBefore = {};
         auto comparison = std::make_shared<Comparison>();
         try {
             LoadedIndex other;
             other.Load(path, wordWrap, format);
             // Taken together at the end: the haplogroups view the changes' texts.
-            std::vector<IndexChange> changes = DiffIndexes(other.Grid(), loadedIndex);
-            ChangeHaplogroups haplogroups(changes);
+            IndexDiff diff = DiffIndexes(other.Grid(), loadedIndex);
+            ChangeHaplogroups haplogroups(diff.changes);
             std::vector<int> places = tree ? PlacesInTree(*tree, haplogroups.Texts()) : std::vector<int>();
-            comparison->changes = std::move(changes);
+            comparison->diff = std::move(diff);
             comparison->haplogroups = std::move(haplogroups);
             comparison->places = std::move(places);
         } catch (const KelvError &error) {
@@ -140,7 +140,7 @@ void CompareWindow::showComparison()
 {
     const std::shared_ptr<Comparison> comparison = m_watcher.result();
     m_places = std::move(comparison->places);
-    m_model->setChanges(std::move(comparison->changes), std::move(comparison->haplogroups));
+    m_model->setChanges(std::move(comparison->diff), std::move(comparison->haplogroups));
     m_pbComparing->hide();
     m_busy.reset();
     emit comparingChanged(false);

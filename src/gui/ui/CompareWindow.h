@@ -51,7 +51,7 @@ signals:
 private:
     struct Comparison
     {
-        std::vector<IndexChange> changes;
+        IndexDiff diff;
         ChangeHaplogroups haplogroups;
         // The places of the haplogroups in the loaded index's tree, where it was built before.
         std::vector<int> places;
