@@ -131,6 +131,8 @@ private slots:
     void textsAsDrawText();
     void cellsAsOnScreen_data();
     void cellsAsOnScreen();
+    void fillsOfEveryPage_data();
+    void fillsOfEveryPage();
     void cancelKeepsTheOldFile();
     void missingFolderIsNotCreated();
     void failedWriteIsReported();
@@ -312,6 +314,47 @@ void TestGridPages::cellsAsOnScreen()
     const double y = row == 0 ? 0 : kRowHeight * row;
     const QPointF points(20 + (x + 6) * scale, 50 + (y + 4) * scale);
     const QColor found = page.pixelColor((points * dotsPerInch / 72).toPoint());
+    QVERIFY2(qAbs(found.red() - fill.red()) <= 1 && qAbs(found.green() - fill.green()) <= 1
+                 && qAbs(found.blue() - fill.blue()) <= 1,
+             qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
+}
+
+void TestGridPages::fillsOfEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("rowOnPage");
+    QTest::addColumn<QColor>("fill");
+
+    // Rows alternate in colour and a page holds an odd number of them, so full pages alternate
+    // between two drawings of fills and borders; the last page is shorter.
+    const QColor normal(0xF6, 0xF8, 0xFC);
+    QTest::newRow("second page, row 23") << 2 << 0 << normal;
+    QTest::newRow("third page, row 47") << 3 << 1 << normal;
+    QTest::newRow("fourth page, row 69, as the second") << 4 << 0 << normal;
+    QTest::newRow("fifth page, row 93, as the third") << 5 << 1 << normal;
+    QTest::newRow("last page, row 115") << 6 << 0 << normal;
+    QTest::newRow("last page, below its last row") << 6 << 6 << QColor(Qt::white);
+    QTest::newRow("last page, its foot") << 6 << 22 << QColor(Qt::white);
+}
+
+// The fill of the first column of a row of a later page, sampled where no text lies.
+void TestGridPages::fillsOfEveryPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, rowOnPage);
+    QFETCH(QColor, fill);
+
+    const auto grid = resultGrid(120);
+    const GridPicture picture = pictureOf(*grid);
+    QTemporaryDir dir;
+    constexpr int dotsPerInch = 72;
+    const QString pdf = exportTo(dir, picture);
+    QCOMPARE(Poppler::pageCount(pdf), 6);
+    const QImage image = Poppler::renderPage(pdf, page, dotsPerInch);
+    QVERIFY(!image.isNull());
+
+    const double scale = 572 / picture.Width();
+    const QColor found = image.pixelColor(QPointF(20 + 6 * scale, 50 + (kRowHeight * rowOnPage + 4) * scale).toPoint());
     QVERIFY2(qAbs(found.red() - fill.red()) <= 1 && qAbs(found.green() - fill.green()) <= 1
                  && qAbs(found.blue() - fill.blue()) <= 1,
              qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));

@@ -186,24 +186,26 @@ PagePlan PagePlanner::take(double pointsPerDot, double pageHeight, const QPointF
     for (std::size_t column = 0; column < m_columnStrips.size(); ++column)
         closeColumnStrip(column);
 
-    QByteArray content;
-    content.reserve(1 << 16);
-    appendNumber(content, std::llround(pointsPerDot * 1e8), 8);
-    content += " 0 0 ";
-    appendNumber(content, -std::llround(pointsPerDot * 1e8), 8);
-    content += ' ';
-    appendNumber(content, std::llround(origin.x() * 1e4), 4);
-    content += ' ';
-    appendNumber(content, std::llround((pageHeight - origin.y()) * 1e4), 4);
-    content += " cm\n";
+    QByteArray shared;
+    shared.reserve(1 << 13);
+    appendNumber(shared, std::llround(pointsPerDot * 1e8), 8);
+    shared += " 0 0 ";
+    appendNumber(shared, -std::llround(pointsPerDot * 1e8), 8);
+    shared += ' ';
+    appendNumber(shared, std::llround(origin.x() * 1e4), 4);
+    shared += ' ';
+    appendNumber(shared, std::llround((pageHeight - origin.y()) * 1e4), 4);
+    shared += " cm\n";
     for (const Fill &fill : m_fills) {
-        appendColor(content, fill.color);
-        appendRects(content, fill.rects);
+        appendColor(shared, fill.color);
+        appendRects(shared, fill.rects);
     }
     if (!m_borders.empty()) {
-        appendColor(content, kCellBorderColor);
-        appendRects(content, m_borders);
+        appendColor(shared, kCellBorderColor);
+        appendRects(shared, m_borders);
     }
+    QByteArray content;
+    content.reserve(1 << 16);
     for (const TextObject &object : m_textObjects) {
         if (object.clip) {
             content += "q ";
@@ -217,7 +219,7 @@ PagePlan PagePlanner::take(double pointsPerDot, double pageHeight, const QPointF
         content += object.clip ? "ET Q\n" : "ET\n";
     }
 
-    PagePlan plan{Deflated(content), std::move(m_faces)};
+    PagePlan plan{Deflated(shared), Deflated(content), std::move(m_faces)};
     m_fills.clear();
     m_borders.clear();
     m_textObjects.clear();

@@ -14,8 +14,10 @@
 
 class PdfFace;
 
-// A page as its PDF file holds it: the deflated content stream, drawn in the device's dots
-// from the page's top-left corner, and the glyphs it shows of each face.
+// A page as its PDF file holds it: its content in two deflated streams, drawn in the device's
+// dots from the page's top-left corner, and the glyphs it shows of each face. The first part
+// (the drawing's scale, the fills and the borders) is the same on every full page of a grid,
+// so pages can share it; the second draws the page's texts.
 struct PagePlan
 {
     struct FaceGlyphs
@@ -26,6 +28,7 @@ struct PagePlan
     };
     static constexpr char32_t kUnused = 0xFFFFFFFF;
 
+    QByteArray sharedPart;
     QByteArray content;
     std::vector<FaceGlyphs> faces;
 };
