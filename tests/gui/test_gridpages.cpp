@@ -337,7 +337,8 @@ void TestGridPages::fillsOfEveryPage_data()
     QTest::newRow("last page, its foot") << 6 << 22 << QColor(Qt::white);
 }
 
-// The fill of the first column of a row of a later page, sampled where no text lies.
+// The fill of the first column of a row of a later page, sampled where no text lies, and the
+// header, drawn with the fills, and its number.
 void TestGridPages::fillsOfEveryPage()
 {
     QFETCH(int, page);
@@ -350,6 +351,10 @@ void TestGridPages::fillsOfEveryPage()
     constexpr int dotsPerInch = 72;
     const QString pdf = exportTo(dir, picture);
     QCOMPARE(Poppler::pageCount(pdf), 6);
+    const QStringList lines = Poppler::pageLines(pdf, page);
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines.first(), QStringLiteral("Y-DNA SNP M269 and its known downstream SNPs"));
+    QCOMPARE(lines.last(), QStringLiteral("Page %1").arg(page));
     const QImage image = Poppler::renderPage(pdf, page, dotsPerInch);
     QVERIFY(!image.isNull());
 
