@@ -13,9 +13,10 @@ constexpr int kCatalog = 1;
 constexpr int kPageTree = 2;
 constexpr int kResources = 3;
 constexpr int kInfo = 4;
-// zlib's own default: pages a tenth smaller than at its fastest level, and the compression
-// runs on the workers that lay the pages out.
-constexpr int kDeflateLevel = 6;
+// zlib's best: pages a tenth smaller than at its fastest level and a fiftieth smaller than at
+// its default, for about a tenth more time deflating a page, which runs on the workers that
+// lay the pages out.
+constexpr int kDeflateLevel = 9;
 // Enough objects an object stream that their dictionaries deflate well, few enough that a
 // reader finds one quickly.
 constexpr int kObjectsPerStream = 200;
