@@ -117,6 +117,13 @@ QList<std::pair<QString, QRectF>> sortedWords(const QString &pdf)
     return words;
 }
 
+// Each component within one step, as a renderer's rounding leaves a fill.
+bool isAbout(const QColor &found, const QColor &wanted)
+{
+    return qAbs(found.red() - wanted.red()) <= 1 && qAbs(found.green() - wanted.green()) <= 1
+           && qAbs(found.blue() - wanted.blue()) <= 1;
+}
+
 } // namespace
 
 class TestGridPages : public QObject
@@ -314,9 +321,7 @@ void TestGridPages::cellsAsOnScreen()
     const double y = row == 0 ? 0 : kRowHeight * row;
     const QPointF points(20 + (x + 6) * scale, 50 + (y + 4) * scale);
     const QColor found = page.pixelColor((points * dotsPerInch / 72).toPoint());
-    QVERIFY2(qAbs(found.red() - fill.red()) <= 1 && qAbs(found.green() - fill.green()) <= 1
-                 && qAbs(found.blue() - fill.blue()) <= 1,
-             qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
+    QVERIFY2(isAbout(found, fill), qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
 }
 
 void TestGridPages::fillsOfEveryPage_data()
@@ -360,9 +365,7 @@ void TestGridPages::fillsOfEveryPage()
 
     const double scale = 572 / picture.Width();
     const QColor found = image.pixelColor(QPointF(20 + 6 * scale, 50 + (kRowHeight * rowOnPage + 4) * scale).toPoint());
-    QVERIFY2(qAbs(found.red() - fill.red()) <= 1 && qAbs(found.green() - fill.green()) <= 1
-                 && qAbs(found.blue() - fill.blue()) <= 1,
-             qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
+    QVERIFY2(isAbout(found, fill), qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
 }
 
 void TestGridPages::cancelKeepsTheOldFile()
