@@ -287,6 +287,7 @@ void PdfWriter::writeObjectStream()
 void PdfWriter::writeCrossReferences()
 {
     const int table = newObject();
+    // The stream's own row: where it starts, which the widths must hold too.
     m_locations[table] = {false, m_written, 0};
     qint64 largest = 0;
     for (const Location &location : m_locations)
