@@ -117,6 +117,13 @@ QList<std::pair<QString, QRectF>> sortedWords(const QString &pdf)
     return words;
 }
 
+// Each component within one step, as a renderer's rounding leaves a fill.
+bool isAbout(const QColor &found, const QColor &wanted)
+{
+    return qAbs(found.red() - wanted.red()) <= 1 && qAbs(found.green() - wanted.green()) <= 1
+           && qAbs(found.blue() - wanted.blue()) <= 1;
+}
+
 } // namespace
 
 class TestGridPages : public QObject
@@ -131,6 +138,8 @@ private slots:
     void textsAsDrawText();
     void cellsAsOnScreen_data();
     void cellsAsOnScreen();
+    void fillsOfEveryPage_data();
+    void fillsOfEveryPage();
     void cancelKeepsTheOldFile();
     void missingFolderIsNotCreated();
     void failedWriteIsReported();
@@ -312,9 +321,51 @@ void TestGridPages::cellsAsOnScreen()
     const double y = row == 0 ? 0 : kRowHeight * row;
     const QPointF points(20 + (x + 6) * scale, 50 + (y + 4) * scale);
     const QColor found = page.pixelColor((points * dotsPerInch / 72).toPoint());
-    QVERIFY2(qAbs(found.red() - fill.red()) <= 1 && qAbs(found.green() - fill.green()) <= 1
-                 && qAbs(found.blue() - fill.blue()) <= 1,
-             qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
+    QVERIFY2(isAbout(found, fill), qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
+}
+
+void TestGridPages::fillsOfEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("rowOnPage");
+    QTest::addColumn<QColor>("fill");
+
+    // Rows alternate in colour and a page holds an odd number of them, so full pages alternate
+    // between two drawings of fills and borders; the last page is shorter.
+    const QColor normal(0xF6, 0xF8, 0xFC);
+    QTest::newRow("second page, row 23") << 2 << 0 << normal;
+    QTest::newRow("third page, row 47") << 3 << 1 << normal;
+    QTest::newRow("fourth page, row 69, as the second") << 4 << 0 << normal;
+    QTest::newRow("fifth page, row 93, as the third") << 5 << 1 << normal;
+    QTest::newRow("last page, row 115") << 6 << 0 << normal;
+    QTest::newRow("last page, below its last row") << 6 << 6 << QColor(Qt::white);
+    QTest::newRow("last page, its foot") << 6 << 22 << QColor(Qt::white);
+}
+
+// The fill of the first column of a row of a later page, sampled where no text lies, and the
+// header, drawn with the fills, and its number.
+void TestGridPages::fillsOfEveryPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, rowOnPage);
+    QFETCH(QColor, fill);
+
+    const auto grid = resultGrid(120);
+    const GridPicture picture = pictureOf(*grid);
+    QTemporaryDir dir;
+    constexpr int dotsPerInch = 72;
+    const QString pdf = exportTo(dir, picture);
+    QCOMPARE(Poppler::pageCount(pdf), 6);
+    const QStringList lines = Poppler::pageLines(pdf, page);
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines.first(), QStringLiteral("Y-DNA SNP M269 and its known downstream SNPs"));
+    QCOMPARE(lines.last(), QStringLiteral("Page %1").arg(page));
+    const QImage image = Poppler::renderPage(pdf, page, dotsPerInch);
+    QVERIFY(!image.isNull());
+
+    const double scale = 572 / picture.Width();
+    const QColor found = image.pixelColor(QPointF(20 + 6 * scale, 50 + (kRowHeight * rowOnPage + 4) * scale).toPoint());
+    QVERIFY2(isAbout(found, fill), qPrintable(found.name() + QLatin1String(" instead of ") + fill.name()));
 }
 
 void TestGridPages::cancelKeepsTheOldFile()

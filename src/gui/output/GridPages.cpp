@@ -62,7 +62,8 @@ void planBands(PagePlanner &planner, const PageDots &page, const PageSettings &s
     const QMarginsF &top = settings.header.margins;
     const QRectF headerBand(top.left(), top.top(), size.width() - top.left() - top.right(),
                             settings.header.height);
-    planner.addBand(page.toDots(headerBand), header, bandFont(settings.header), settings.header.alignment);
+    planner.addBand(page.toDots(headerBand), header, bandFont(settings.header), settings.header.alignment,
+                    PagePlanner::Band::SameOnEveryPage);
 
     const QMarginsF &bottom = settings.pageNumber.margins;
     const double numberHeight = settings.pageNumber.height;
@@ -70,7 +71,8 @@ void planBands(PagePlanner &planner, const PageDots &page, const PageSettings &s
                             size.width() - bottom.left() - bottom.right(), numberHeight);
     QString number = settings.pageNumberFormat;
     number.replace(QLatin1String("%d"), QString::number(pageNumber));
-    planner.addBand(page.toDots(numberBand), number, bandFont(settings.pageNumber), settings.pageNumber.alignment);
+    planner.addBand(page.toDots(numberBand), number, bandFont(settings.pageNumber), settings.pageNumber.alignment,
+                    PagePlanner::Band::OfThisPage);
 }
 
 PagePlan planPage(CellTexts &texts, const PageDots &page, const PageSettings &settings, const QString &header,

@@ -164,7 +164,7 @@ void PagePlanner::addCell(const QRectF &rect, const QString &text, const CellLay
     if (!text.isEmpty()) {
         const QRectF box = CellTextRect(rect, m_scale);
         if (const CellGlyphs *glyphs = m_texts.glyphsFor(text, layout, m_scale, box.size()))
-            addText(box, *glyphs, layout.textColor);
+            addText(m_textObjects, box, *glyphs, layout.textColor);
     }
 }
 
@@ -174,10 +174,11 @@ void PagePlanner::endRow()
     m_column = 0;
 }
 
-void PagePlanner::addBand(const QRectF &box, const QString &text, const QFont &font, Qt::Alignment alignment)
+void PagePlanner::addBand(const QRectF &box, const QString &text, const QFont &font, Qt::Alignment alignment,
+                          Band band)
 {
     if (const CellGlyphs *glyphs = m_texts.glyphsFor(text, font, alignment, box.size()))
-        addText(box, *glyphs, Qt::black);
+        addText(band == Band::SameOnEveryPage ? m_sharedTextObjects : m_textObjects, box, *glyphs, Qt::black);
 }
 
 PagePlan PagePlanner::take(double pointsPerDot, double pageHeight, const QPointF &origin)
@@ -186,44 +187,53 @@ PagePlan PagePlanner::take(double pointsPerDot, double pageHeight, const QPointF
     for (std::size_t column = 0; column < m_columnStrips.size(); ++column)
         closeColumnStrip(column);
 
-    QByteArray content;
-    content.reserve(1 << 16);
-    appendNumber(content, std::llround(pointsPerDot * 1e8), 8);
-    content += " 0 0 ";
-    appendNumber(content, -std::llround(pointsPerDot * 1e8), 8);
-    content += ' ';
-    appendNumber(content, std::llround(origin.x() * 1e4), 4);
-    content += ' ';
-    appendNumber(content, std::llround((pageHeight - origin.y()) * 1e4), 4);
-    content += " cm\n";
+    QByteArray shared;
+    shared.reserve(1 << 13);
+    appendNumber(shared, std::llround(pointsPerDot * 1e8), 8);
+    shared += " 0 0 ";
+    appendNumber(shared, -std::llround(pointsPerDot * 1e8), 8);
+    shared += ' ';
+    appendNumber(shared, std::llround(origin.x() * 1e4), 4);
+    shared += ' ';
+    appendNumber(shared, std::llround((pageHeight - origin.y()) * 1e4), 4);
+    shared += " cm\n";
     for (const Fill &fill : m_fills) {
-        appendColor(content, fill.color);
-        appendRects(content, fill.rects);
+        appendColor(shared, fill.color);
+        appendRects(shared, fill.rects);
     }
     if (!m_borders.empty()) {
-        appendColor(content, kCellBorderColor);
-        appendRects(content, m_borders);
+        appendColor(shared, kCellBorderColor);
+        appendRects(shared, m_borders);
     }
-    for (const TextObject &object : m_textObjects) {
-        if (object.clip) {
-            content += "q ";
-            appendRect(content, *object.clip);
-            content += "W n\n";
-        }
-        content += "BT\n";
-        setFont(content, object.face, object.pixelSize);
-        appendColor(content, object.color);
-        content += object.operators;
-        content += object.clip ? "ET Q\n" : "ET\n";
-    }
+    appendTextObjects(shared, m_sharedTextObjects);
+    QByteArray content;
+    content.reserve(1 << 16);
+    appendTextObjects(content, m_textObjects);
 
-    PagePlan plan{Deflated(content), std::move(m_faces)};
+    PagePlan plan{Deflated(shared), Deflated(content), std::move(m_faces)};
     m_fills.clear();
     m_borders.clear();
+    m_sharedTextObjects.clear();
     m_textObjects.clear();
     m_faces.clear();
     m_columnStrips.clear();
     return plan;
+}
+
+void PagePlanner::appendTextObjects(QByteArray &out, const std::vector<TextObject> &objects)
+{
+    for (const TextObject &object : objects) {
+        if (object.clip) {
+            out += "q ";
+            appendRect(out, *object.clip);
+            out += "W n\n";
+        }
+        out += "BT\n";
+        setFont(out, object.face, object.pixelSize);
+        appendColor(out, object.color);
+        out += object.operators;
+        out += object.clip ? "ET Q\n" : "ET\n";
+    }
 }
 
 void PagePlanner::closeRowParts()
@@ -256,7 +266,8 @@ void PagePlanner::addFill(const QRectF &rect, const QColor &color)
     m_fills.push_back({color, {rect}});
 }
 
-void PagePlanner::addText(const QRectF &box, const CellGlyphs &glyphs, const QColor &color)
+void PagePlanner::addText(std::vector<TextObject> &objects, const QRectF &box, const CellGlyphs &glyphs,
+                          const QColor &color)
 {
     const CellGlyphs::Run &firstRun = glyphs.runs.front();
     // A clipped text has a text object of its own inside its clip, and so has a text of several
@@ -268,15 +279,14 @@ void PagePlanner::addText(const QRectF &box, const CellGlyphs &glyphs, const QCo
         return !object.ownCell && object.face == firstRun.face && object.pixelSize == firstRun.pixelSize
                && object.color == color;
     };
-    auto object = ownObject ? m_textObjects.end()
-                            : std::find_if(m_textObjects.begin(), m_textObjects.end(), sameObject);
-    if (object == m_textObjects.end()) {
+    auto object = ownObject ? objects.end() : std::find_if(objects.begin(), objects.end(), sameObject);
+    if (object == objects.end()) {
         TextObject added{firstRun.face, firstRun.pixelSize, color};
         added.ownCell = ownObject;
         if (glyphs.clipped)
             added.clip = box;
-        m_textObjects.push_back(std::move(added));
-        object = m_textObjects.end() - 1;
+        objects.push_back(std::move(added));
+        object = objects.end() - 1;
     }
     for (const CellGlyphs::Run &run : glyphs.runs) {
         if (run.face != object->lineFace || run.pixelSize != object->lineSize)

@@ -14,8 +14,10 @@
 
 class PdfFace;
 
-// A page as its PDF file holds it: the deflated content stream, drawn in the device's dots
-// from the page's top-left corner, and the glyphs it shows of each face.
+// A page as its PDF file holds it: its content in two deflated streams, drawn in the device's
+// dots from the page's top-left corner, and the glyphs it shows of each face. The first part
+// (the drawing's scale, the fills, the borders and the bands that repeat) is the same on every
+// full page of a grid, so pages can share it; the second draws the page's own texts.
 struct PagePlan
 {
     struct FaceGlyphs
@@ -26,6 +28,7 @@ struct PagePlan
     };
     static constexpr char32_t kUnused = 0xFFFFFFFF;
 
+    QByteArray sharedPart;
     QByteArray content;
     std::vector<FaceGlyphs> faces;
 };
@@ -46,8 +49,13 @@ public:
     void addCell(const QRectF &rect, const QString &text, const CellLayout &layout);
     // Ends the current row; the next row lies below it.
     void endRow();
+    enum class Band
+    {
+        SameOnEveryPage,
+        OfThisPage,
+    };
     // A text on one line in a box of its own, in black.
-    void addBand(const QRectF &box, const QString &text, const QFont &font, Qt::Alignment alignment);
+    void addBand(const QRectF &box, const QString &text, const QFont &font, Qt::Alignment alignment, Band band);
     // The page drawn so far, its dots taken to points on a page of this height, from the origin
     // in points; the planner starts afresh.
     PagePlan take(double pointsPerDot, double pageHeight, const QPointF &origin);
@@ -85,15 +93,17 @@ private:
     void closeRowParts();
     void closeColumnStrip(std::size_t column);
     void addFill(const QRectF &rect, const QColor &color);
-    void addText(const QRectF &box, const CellGlyphs &glyphs, const QColor &color);
+    void addText(std::vector<TextObject> &objects, const QRectF &box, const CellGlyphs &glyphs, const QColor &color);
     void addLine(TextObject &object, const CellGlyphs::Run &run, const QPointF &origin, qsizetype first,
                  qsizetype end);
     void markGlyphs(const CellGlyphs::Run &run);
+    static void appendTextObjects(QByteArray &out, const std::vector<TextObject> &objects);
 
     CellTexts &m_texts;
     double m_scale;
     std::vector<Fill> m_fills;
     std::vector<QRectF> m_borders;
+    std::vector<TextObject> m_sharedTextObjects;
     std::vector<TextObject> m_textObjects;
     std::vector<PagePlan::FaceGlyphs> m_faces;
 
