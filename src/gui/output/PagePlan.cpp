@@ -281,7 +281,12 @@ void PagePlanner::addText(std::vector<TextObject> &objects, const QRectF &box, c
     };
     auto object = ownObject ? objects.end() : std::find_if(objects.begin(), objects.end(), sameObject);
     if (object == objects.end()) {
-        TextObject added{firstRun.face, firstRun.pixelSize, color};
+        TextObject added;
+        added.face = firstRun.face;
+        added.pixelSize = firstRun.pixelSize;
+        added.lineFace = firstRun.face;
+        added.lineSize = firstRun.pixelSize;
+        added.color = color;
         added.ownCell = ownObject;
         if (glyphs.clipped)
             added.clip = box;

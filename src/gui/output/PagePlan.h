@@ -77,8 +77,8 @@ private:
     // a dot).
     struct TextObject
     {
-        const PdfFace *face;
-        double pixelSize;
+        const PdfFace *face = nullptr;
+        double pixelSize = 0;
         QColor color;
         bool ownCell = false;
         std::optional<QRectF> clip;
