@@ -94,7 +94,7 @@ const CellGlyphs *CellTexts::glyphsIn(const QString &text, int font, Qt::Alignme
     if (found == m_current.constEnd()) {
         const auto earlier = m_previous.constFind(key);
         CellGlyphs glyphs = earlier != m_previous.constEnd() ? *earlier
-                                                              : layOut(text, m_fonts[font].font, alignment, wordWrap, box);
+                                                              : layOut(text, m_fonts[font], alignment, wordWrap, box);
         if (m_current.size() >= kGeneration) {
             m_previous = std::move(m_current);
             m_current = {};
@@ -111,7 +111,7 @@ int CellTexts::fontIndex(const CellLayout &layout, double scale)
         if (font.size == layout.fontSize && font.bold == layout.bold && font.family == layout.fontFamily)
             return static_cast<int>(index);
     }
-    m_fonts.push_back({layout.fontFamily, layout.fontSize, layout.bold, CellFont(layout, *m_device, scale)});
+    m_fonts.push_back(onDevice(layout.fontFamily, layout.fontSize, layout.bold, CellFont(layout, *m_device, scale)));
     return static_cast<int>(m_fonts.size() - 1);
 }
 
@@ -121,29 +121,34 @@ int CellTexts::fontIndex(const QFont &font)
         if (m_fonts[index].size < 0 && m_fonts[index].font == font)
             return static_cast<int>(index);
     }
-    m_fonts.push_back({QString(), -1, false, font});
+    m_fonts.push_back(onDevice(QString(), -1, false, font));
     return static_cast<int>(m_fonts.size() - 1);
+}
+
+CellTexts::Font CellTexts::onDevice(const QString &family, double size, bool bold, const QFont &font) const
+{
+    return {family, size, bold, font, QFont(font, m_device.get()), QFontMetricsF(font, m_device.get()).leading()};
 }
 
 // QPainter::drawText with a box: the lines laid out left to right without a width limit (or
 // wrapped at the box's width), each the font's leading below the one before on a whole unit,
 // the block centred in the box, each line aligned by its advance, and clipped when the block's
 // natural extent leaves the box. Lines that start below the box are not laid out.
-CellGlyphs CellTexts::layOut(const QString &cellText, const QFont &font, Qt::Alignment alignment, bool wordWrap,
+CellGlyphs CellTexts::layOut(const QString &cellText, const Font &font, Qt::Alignment alignment, bool wordWrap,
                              const QSizeF &box)
 {
     CellGlyphs result;
     const QString text = drawnText(cellText);
     if (text.isEmpty())
         return result;
-    QTextLayout textLayout(text, font, m_device.get());
+    QTextLayout textLayout(text, font.onDevice);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
     if (wordWrap)
         option.setWrapMode(QTextOption::WordWrap);
     textLayout.setTextOption(option);
-    const double leading = QFontMetricsF(font, m_device.get()).leading();
+    const double leading = font.leading;
     const double lineWidth = wordWrap ? qMax<qreal>(0, box.width()) : 0x01000000;
     double height = -leading;
     double width = 0;

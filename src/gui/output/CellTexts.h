@@ -80,13 +80,18 @@ private:
         double size;
         bool bold;
         QFont font;
+        // The font resolved for the device once, which every layout in it then shares: a
+        // layout given the device would resolve a copy of its own each time.
+        QFont onDevice;
+        double leading;
     };
 
     int fontIndex(const CellLayout &layout, double scale);
     int fontIndex(const QFont &font);
     const CellGlyphs *glyphsIn(const QString &text, int font, Qt::Alignment alignment, bool wordWrap,
                                const QSizeF &box);
-    CellGlyphs layOut(const QString &text, const QFont &font, Qt::Alignment alignment, bool wordWrap,
+    Font onDevice(const QString &family, double size, bool bold, const QFont &font) const;
+    CellGlyphs layOut(const QString &text, const Font &font, Qt::Alignment alignment, bool wordWrap,
                       const QSizeF &box);
     void addRun(CellGlyphs &result, const QGlyphRun &run, const QPointF &origin, const QString &lineText);
 
