@@ -98,6 +98,7 @@ const CellGlyphs *CellTexts::glyphsIn(const QString &text, int font, Qt::Alignme
         if (m_current.size() >= kGeneration) {
             m_previous = std::move(m_current);
             m_current = {};
+            m_current.reserve(kGeneration);
         }
         found = m_current.insert(std::move(key), std::move(glyphs));
     }
@@ -185,7 +186,10 @@ CellGlyphs CellTexts::layOut(const QString &cellText, const Font &font, Qt::Alig
 void CellTexts::addRun(CellGlyphs &result, const QGlyphRun &run, const QPointF &origin, const QString &lineText)
 {
     const QRawFont font = run.rawFont();
-    CellGlyphs::Run glyphs{&m_faces.faceOf(font), run.glyphIndexes(), run.positions(), {}, font.pixelSize()};
+    const PdfFace *&face = m_faceOfFont[font];
+    if (!face)
+        face = &m_faces.faceOf(font);
+    CellGlyphs::Run glyphs{face, run.glyphIndexes(), run.positions(), {}, font.pixelSize()};
     if (glyphs.glyphs.isEmpty())
         return;
     for (QPointF &position : glyphs.positions)

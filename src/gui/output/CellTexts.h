@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QRawFont>
 #include <QSizeF>
 #include <QString>
 
@@ -97,6 +98,9 @@ private:
 
     std::unique_ptr<QPaintDevice> m_device;
     PdfFaces &m_faces;
+    // The faces of the fonts met so far, asked of m_faces once each: it is shared by every
+    // worker and named by texts.
+    QHash<QRawFont, const PdfFace *> m_faceOfFont;
     std::vector<Font> m_fonts;
     QHash<Key, CellGlyphs> m_current;
     QHash<Key, CellGlyphs> m_previous;
