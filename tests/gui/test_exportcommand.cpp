@@ -196,7 +196,7 @@ void TestExportCommand::unwritableFolderKeepsTheOldFile()
 void TestExportCommand::cancelKeepsTheOldFile()
 {
     // Enough rows to take well over half a second, so that the progress dialog shows.
-    ExportWindow window(30000);
+    ExportWindow window(200000);
     writeFile(window.exportPath(), "the older export");
     window.setOpenPdf(false);
     const ProgressCanceller user;
@@ -205,7 +205,7 @@ void TestExportCommand::cancelKeepsTheOldFile()
 
     QCOMPARE(user.caption, QStringLiteral("Exporting"));
     QVERIFY2(user.label.startsWith(QLatin1String("Exporting page ")), qPrintable(user.label));
-    QVERIFY2(user.label.endsWith(QLatin1String(" of 1305")), qPrintable(user.label));
+    QVERIFY2(user.label.endsWith(QLatin1String(" of 8696")), qPrintable(user.label));
     QCOMPARE(readBytes(window.exportPath()), QByteArray("the older export"));
     QCOMPARE(folderEntries(window.driven.home.path(QStringLiteral("Desktop"))), QStringList{"KELV.pdf"});
     QCOMPARE(window.driven.dialogs.script.shown.size(), std::size_t(0));

@@ -229,7 +229,7 @@ void TestPrintCommand::cancelPrintsNothing()
 {
     QTemporaryDir fixtures;
     DrivenWindow driven(
-        writeFixture(fixtures, IndexOfGroups({{QStringLiteral("Q1"), 30000}}), QStringLiteral("groups.csv")));
+        writeFixture(fixtures, IndexOfGroups({{QStringLiteral("Q1"), 200000}}), QStringLiteral("groups.csv")));
     driven.lookUp(QStringLiteral("Q1-1"));
     driven.dialogs.script.questionAnswers = {true};
     const int jobs = PrintServer::jobCount();
